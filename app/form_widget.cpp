@@ -1,0 +1,82 @@
+#include "app/form_widget.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/painter.h"
+
+namespace app {
+
+namespace {
+
+using forms::kTwipsPerPixel;
+
+int buttonMask(Qt::MouseButtons buttons) {
+  int mask = 0;
+  if (buttons & Qt::LeftButton) mask |= forms::kLeftButton;
+  if (buttons & Qt::RightButton) mask |= forms::kRightButton;
+  if (buttons & Qt::MiddleButton) mask |= forms::kMiddleButton;
+  return mask;
+}
+
+int shiftMask(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+QPoint pixelOf(const QMouseEvent* e) { return e->position().toPoint(); }
+
+}  // namespace
+
+FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures)
+    : window_(window), pictures_(pictures) {
+  const std::string_view caption = window.spec().caption;
+  setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel);
+  setCursor(pictures_.cursor(window.spec().cursor));
+}
+
+void FormWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintWindow(painter, window_, pictures_, size());
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = pixelOf(e);
+  window_.mouseDown(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel, buttonMask(e->button()),
+                    shiftMask(e->modifiers()));
+  afterEvent(p);
+}
+
+void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = pixelOf(e);
+  window_.mouseUp(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel, buttonMask(e->button()),
+                  shiftMask(e->modifiers()));
+  afterEvent(p);
+}
+
+void FormWidget::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = pixelOf(e);
+  window_.mouseMove(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel, buttonMask(e->buttons()),
+                    shiftMask(e->modifiers()));
+  afterEvent(p);
+}
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+  // The model decides: unloading runs the window's unload handler, and the runtime
+  // hides the widget and ends the program once no window is left.
+  e->ignore();
+  window_.Unload();
+}
+
+void FormWidget::afterEvent(QPoint pixel) {
+  // The handler may have shown or hidden the control under the pointer.
+  setCursor(pictures_.cursor(
+      window_.cursorAt(pixel.x() * kTwipsPerPixel, pixel.y() * kTwipsPerPixel)));
+  update();
+}
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "app/painter.h"
+
+#include <cmath>
+
+namespace app {
+
+using forms::kTwipsPerPixel;
+
+QColor toQColor(forms::Colour c) {
+  return QColor(forms::red(c), forms::green(c), forms::blue(c));
+}
+
+QRect toPixels(const forms::Rect& r) {
+  return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
+               r.height / kTwipsPerPixel);
+}
+
+QFont toQFont(const forms::Font& font, const forms::Font& windowFont) {
+  const forms::Font& f = font.family.empty() ? windowFont : font;
+  QFont q(QString::fromUtf8(f.family.data(), qsizetype(f.family.size())));
+  // Sizes in points at 96 dots per inch, whatever the screen reports.
+  q.setPixelSize(int(std::lround(f.points * 96.0 / 72.0)));
+  q.setBold(f.bold);
+  return q;
+}
+
+QString captionText(const std::string& caption) {
+  return QString::fromStdString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+namespace {
+
+void paintLabel(QPainter& p, const forms::Label& label, const forms::Font& windowFont) {
+  if (label.Caption.empty()) return;  // a hotspot: nothing to draw
+  p.setFont(toQFont(label.font, windowFont));
+  p.setPen(toQColor(label.foreColour));
+  p.drawText(toPixels(label.rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+             captionText(label.Caption));
+}
+
+void paintImage(QPainter& p, const forms::Image& image, const PictureBook& pictures) {
+  const QPixmap& pixmap = pictures.picture(image.picture);
+  const QRect r = toPixels(image.rect);
+  if (image.stretch)
+    p.drawPixmap(r, pixmap);
+  else
+    p.drawPixmap(r.topLeft(), pixmap);
+}
+
+void paintLine(QPainter& p, const forms::Line& line) {
+  QPen pen(toQColor(line.colour));
+  pen.setWidth(line.BorderWidth);
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const double s = kTwipsPerPixel;
+  p.drawLine(QPointF(line.X1 / s, line.Y1 / s), QPointF(line.X2 / s, line.Y2 / s));
+}
+
+void paintShape(QPainter& p, const forms::Shape& shape) {
+  p.setPen(QPen(toQColor(shape.outlineColour), 1));
+  p.setBrush(toQColor(shape.fillColour));
+  const QRect r = toPixels(shape.drawnRect());
+  if (shape.shape == forms::ShapeKind::Circle) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setRenderHint(QPainter::Antialiasing, false);
+  } else {
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+}  // namespace
+
+void paintWindow(QPainter& p, const forms::Window& window, const PictureBook& pictures,
+                 QSize size) {
+  const forms::WindowSpec& spec = window.spec();
+  p.fillRect(QRect(QPoint(0, 0), size), toQColor(spec.backColour));
+  p.drawPixmap(0, 0, pictures.picture(spec.background));  // natural size, never tiled
+  const auto& controls = window.controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    const forms::Control& c = **it;
+    if (!c.Visible) continue;
+    switch (c.kind()) {
+      case forms::Kind::Label:
+        paintLabel(p, static_cast<const forms::Label&>(c), spec.font);
+        break;
+      case forms::Kind::Image:
+        paintImage(p, static_cast<const forms::Image&>(c), pictures);
+        break;
+      case forms::Kind::Line:
+        paintLine(p, static_cast<const forms::Line&>(c));
+        break;
+      case forms::Kind::Shape:
+        paintShape(p, static_cast<const forms::Shape&>(c));
+        break;
+    }
+  }
+}
+
+}  // namespace app

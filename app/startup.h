@@ -1,0 +1,16 @@
+// What main does before the first window: a display to draw on, the program's own font.
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// Empty when a display can be expected; otherwise why not ("DISPLAY is not set").
+QString missingDisplayReason();
+// Turns a fatal message of the toolkit (no display to connect to, no platform plugin)
+// into one clear line on stderr and exit status 2 instead of an abort.
+void installFatalHandler();
+// Registers the bundled Song face and makes it stand for "宋体" and the application font.
+bool installFont(QString* error);
+
+}  // namespace app

@@ -1,0 +1,43 @@
+// How a scene describes a window and its controls: one row a control, in stacking
+// order from the front-most to the back-most. A window is built from its table and
+// nothing else creates a control.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "forms/types.h"
+
+namespace forms {
+
+struct ControlSpec {
+  Kind kind = Kind::Label;
+  std::string_view name{};
+  int index = kNoIndex;
+  Rect rect{};  // labels, images and shapes
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
+  std::string_view caption{};
+  Font font{};
+  Colour colour = 0;  // a label's text, a line, a shape's inside
+  Colour outline = 0;  // a shape's outline
+  ShapeKind shape = ShapeKind::Rectangle;
+  std::string_view picture{};  // key in the picture list
+  bool stretch = false;
+  Cursor cursor = Cursor::Arrow;
+  bool visible = true;
+  int borderWidth = 1;  // lines, in pixels
+};
+
+struct WindowSpec {
+  std::string_view caption{};
+  Twips clientWidth = 0;
+  Twips clientHeight = 0;
+  std::string_view background{};  // picture key, drawn at natural size from the top left
+  Colour backColour = 0;        // beyond the background picture
+  Cursor cursor = Cursor::Arrow;
+  Font font{};                   // the window's default font
+  bool centred = false;          // put in the middle of the screen when first shown
+  std::span<const ControlSpec> controls{};  // front-most first
+};
+
+}  // namespace forms

@@ -1,0 +1,135 @@
+#include "forms/window.h"
+
+#include <exception>
+
+namespace forms {
+
+namespace {
+
+std::unique_ptr<Control> make(const ControlSpec& s) {
+  const std::string name(s.name);
+  switch (s.kind) {
+    case Kind::Label:
+      return std::make_unique<Label>(name, s.index, s.visible, s.rect, std::string(s.caption),
+                                     s.font, s.colour, s.cursor);
+    case Kind::Image:
+      return std::make_unique<Image>(name, s.index, s.visible, s.rect, std::string(s.picture),
+                                     s.stretch, s.cursor);
+    case Kind::Line:
+      return std::make_unique<Line>(name, s.index, s.visible, s.x1, s.y1, s.x2, s.y2,
+                                    s.colour, static_cast<std::int16_t>(s.borderWidth));
+    case Kind::Shape:
+      return std::make_unique<Shape>(name, s.index, s.visible, s.rect, s.shape, s.colour,
+                                     s.outline);
+  }
+  throw RuntimeError("Unknown control kind for '" + name + "'");
+}
+
+}  // namespace
+
+Window::Window(const WindowSpec& spec, Runtime& runtime)
+    : spec_(spec), runtime_(runtime), width_(spec.clientWidth), height_(spec.clientHeight) {
+  controls_.reserve(spec.controls.size());
+  for (const ControlSpec& row : spec.controls) controls_.push_back(make(row));
+}
+
+Control* Window::find(std::string_view name, int index) const {
+  for (const auto& c : controls_)
+    if (c->name() == name && c->index() == index) return c.get();
+  return nullptr;
+}
+
+Control* Window::controlAt(Twips x, Twips y) const {
+  for (const auto& c : controls_)
+    if (c->Visible && c->takesMouse() && c->hits(x, y)) return c.get();
+  return nullptr;
+}
+
+Cursor Window::cursorAt(Twips x, Twips y) const {
+  const Control* c = controlAt(x, y);
+  if (c && c->cursor() != Cursor::Arrow) return c->cursor();
+  return spec_.cursor;
+}
+
+void Window::on(std::string_view name, Event event, Handler handler) {
+  handlers_[{std::string(name), event}] = std::move(handler);
+}
+
+void Window::raise(const Control* target, Event event, MouseArgs args) {
+  if (runtime_.halted()) return;
+  const std::string name(target ? std::string_view(target->name()) : kSurface);
+  const auto it = handlers_.find(std::pair{name, event});
+  if (it == handlers_.end()) return;
+  if (target) args.index = target->index();
+  try {
+    it->second(args);
+  } catch (const std::exception& e) {
+    runtime_.fail(e.what());
+  } catch (...) {
+    runtime_.fail("unknown error");
+  }
+}
+
+void Window::mouseDown(Twips x, Twips y, int button, int shift) {
+  const Control* target = controlAt(x, y);
+  pressed_ = button == kLeftButton ? target : nullptr;
+  raise(target, Event::MouseDown, {kNoIndex, button, shift, x, y});
+}
+
+void Window::mouseUp(Twips x, Twips y, int button, int shift) {
+  if (button != kLeftButton) return;
+  const Control* pressed = std::exchange(pressed_, nullptr);
+  if (pressed && pressed == controlAt(x, y))
+    raise(pressed, Event::Click, {kNoIndex, button, shift, x, y});
+}
+
+void Window::mouseMove(Twips x, Twips y, int buttons, int shift) {
+  raise(controlAt(x, y), Event::MouseMove, {kNoIndex, buttons, shift, x, y});
+}
+
+void Window::Show() {
+  if (!loaded_) return;
+  if (spec_.centred && !shownBefore_) {
+    left_ = (runtime_.screenWidth() - width_) / 2;
+    top_ = (runtime_.screenHeight() - height_) / 2;
+  }
+  shownBefore_ = true;
+  visible_ = true;
+  runtime_.windowChanged(*this, WindowChange::Shown);
+}
+
+void Window::Hide() {
+  visible_ = false;
+  runtime_.windowChanged(*this, WindowChange::Hidden);
+}
+
+void Window::Unload() {
+  if (!loaded_ || unloading_) return;  // an unload handler may unload the other window back
+  unloading_ = true;
+  raise(nullptr, Event::Unload, {});
+  loaded_ = false;
+  visible_ = false;
+  runtime_.windowChanged(*this, WindowChange::Unloaded);
+}
+
+void Window::setLeft(Twips left) {
+  left_ = left;
+  runtime_.windowChanged(*this, WindowChange::Moved);
+}
+
+void Window::setTop(Twips top) {
+  top_ = top;
+  runtime_.windowChanged(*this, WindowChange::Moved);
+}
+
+void Window::setWidth(Twips width) {
+  width_ = width;
+  runtime_.windowChanged(*this, WindowChange::Moved);
+}
+
+void Window::setHeight(Twips height) {
+  height_ = height;
+  runtime_.windowChanged(*this, WindowChange::Moved);
+}
+
+}  // namespace forms

@@ -1,0 +1,116 @@
+// A window of the forms runtime: its controls in stacking order, hit-testing, the
+// routing of mouse events to bound handlers, and the window operations.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/runtime.h"
+#include "forms/scene_spec.h"
+
+namespace forms {
+
+class Window {
+ public:
+  using Handler = std::function<void(const MouseArgs&)>;
+  // The name under which the window's own surface raises events ("Form_MouseMove").
+  static constexpr std::string_view kSurface = "Form";
+
+  Window(const WindowSpec& spec, Runtime& runtime);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const WindowSpec& spec() const { return spec_; }
+  Runtime& runtime() const { return runtime_; }
+
+  // Controls in stacking order, the front-most first; painting runs it backwards.
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  Control* find(std::string_view name, int index = kNoIndex) const;
+
+  // Typed access for handlers; a missing control or a wrong kind is a run-time error.
+  template <class T>
+  T& control(std::string_view name) const {
+    return cast<T>(find(name), name);
+  }
+  template <class T>
+  ControlArray<T> array(std::string_view name) const;
+
+  // The front-most visible label or image under the point; null over the bare surface.
+  Control* controlAt(Twips x, Twips y) const;
+  Cursor cursorAt(Twips x, Twips y) const;
+
+  // Binds a handler to a control's event; kSurface names the window itself.
+  void on(std::string_view name, Event event, Handler handler);
+
+  // Mouse input from the front end. A left press and release on the same control
+  // raises Click after MouseDown; other buttons raise MouseDown only.
+  void mouseDown(Twips x, Twips y, int button, int shift = 0);
+  void mouseUp(Twips x, Twips y, int button, int shift = 0);
+  void mouseMove(Twips x, Twips y, int buttons = 0, int shift = 0);
+
+  // Window operations.
+  void Show();
+  void Hide();
+  void Unload();  // raises the surface's Unload event first
+  void setLeft(Twips left);
+  void setTop(Twips top);
+  void setWidth(Twips width);
+  void setHeight(Twips height);
+
+  bool visible() const { return visible_; }
+  bool loaded() const { return loaded_; }
+  Twips left() const { return left_; }
+  Twips top() const { return top_; }
+  Twips width() const { return width_; }
+  Twips height() const { return height_; }
+
+ private:
+  template <class T>
+  static T& cast(Control* c, std::string_view name);
+  void raise(const Control* target, Event event, MouseArgs args);
+
+  const WindowSpec& spec_;
+  Runtime& runtime_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::pair<std::string, Event>, Handler, std::less<>> handlers_;
+  const Control* pressed_ = nullptr;  // where the left button went down
+  bool visible_ = false;
+  bool loaded_ = true;
+  bool shownBefore_ = false;
+  bool unloading_ = false;
+  Twips left_ = 0;
+  Twips top_ = 0;
+  Twips width_;
+  Twips height_;
+};
+
+template <class T>
+T& Window::cast(Control* c, std::string_view name) {
+  auto* typed = dynamic_cast<T*>(c);
+  if (!typed) throw RuntimeError("No control '" + std::string(name) + "' of that kind");
+  return *typed;
+}
+
+template <class T>
+ControlArray<T> Window::array(std::string_view name) const {
+  // The table lists an array's elements in stacking order; address them by index.
+  std::map<int, T*> byIndex;
+  for (const auto& c : controls_)
+    if (c->name() == name && c->index() != kNoIndex) byIndex[c->index()] = &cast<T>(c.get(), name);
+  if (byIndex.empty()) throw RuntimeError("No control array '" + std::string(name) + "'");
+  std::vector<T*> elements;
+  for (const auto& [index, element] : byIndex) {
+    if (index != byIndex.begin()->first + static_cast<int>(elements.size()))
+      throw RuntimeError("Control array '" + std::string(name) + "' has a gap");
+    elements.push_back(element);
+  }
+  return ControlArray<T>(std::string(name), byIndex.begin()->first, std::move(elements));
+}
+
+}  // namespace forms

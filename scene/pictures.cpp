@@ -1,0 +1,84 @@
+#include "scene/pictures.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "scene/scene.h"
+
+namespace scene {
+
+namespace {
+
+constexpr Picture kFixed[] = {
+    {"bench", Format::Jpeg, 1024, 768, false, "pale light-blue paper texture"},
+    {"laboratory", Format::Jpeg, 1152, 864, false,
+     "students at spectrometers on long benches in a bright laboratory"},
+    {"banner", Format::Gif, 372, 54, false,
+     "the experiment's title in gradient-coloured lettering on white"},
+    {"tray", Format::Gif, 400, 200, false,
+     "a prism (left) and a grating in its circular holder (right) on red cloth"},
+    {"cloth", Format::Gif, 300, 300, false, "plain red cloth"},
+    {"lamp_table", Format::Gif, 461, 238, true,
+     "the mercury lamp, the collimator and the spectrometer table from above"},
+    {"stage", Format::Gif, 167, 160, true, "the stage plate with its three levelling screws"},
+    {"prism", Format::Gif, 53, 60, true, "the prism from above, one apex pointing right"},
+    {"grating", Format::Gif, 100, 100, true, "the grating in its circular holder from above"},
+    {"glow", Format::Gif, 36, 10, false, "a short pale strip of light"},
+};
+
+constexpr std::string_view kTelescopeKeys[] = {
+    "wang1",  "wang2",  "wang3",  "wang4",  "wang5",  "wang6",  "wang7",
+    "wang8",  "wang9",  "wang10", "wang11", "wang12", "wang13", "wang14",
+    "wang15", "wang16", "wang17", "wang18", "wang19"};
+
+std::vector<Picture> makeAll() {
+  std::vector<Picture> all(std::begin(kFixed), std::end(kFixed));
+  for (const TelescopeView& view : telescopeViews())
+    all.push_back({kTelescopeKeys[view.position - 1], Format::Gif, view.pixelWidth,
+                   view.pixelHeight, true, "the telescope from above"});
+  return all;
+}
+
+constexpr CursorPicture kCursors[] = {
+    {forms::Cursor::PointingHand, "pointing_hand", 12, 1,
+     "a white gloved hand, index finger raised, blue cuff"},
+    {forms::Cursor::PinchingHand, "pinching_hand", 4, 16,
+     "a white hand gripping a knob, fingers to the left, blue cuff"},
+    {forms::Cursor::Eye, "eye", 16, 16, "an eye with a dark blue iris under an arched brow"},
+};
+
+std::string_view extension(Format f) {
+  switch (f) {
+    case Format::Jpeg: return "jpg";
+    case Format::Gif: return "gif";
+    case Format::Png: return "png";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::span<const Picture> pictures() {
+  static const std::vector<Picture> all = makeAll();
+  return all;
+}
+
+std::span<const CursorPicture> cursors() { return kCursors; }
+
+const Picture& picture(std::string_view key) {
+  for (const Picture& p : pictures())
+    if (p.key == key) return p;
+  throw std::out_of_range("no picture '" + std::string(key) + "'");
+}
+
+std::string resourcePath(const Picture& picture) {
+  return ":/pictures/" + std::string(picture.key) + "." + std::string(extension(picture.format));
+}
+
+std::string resourcePath(const CursorPicture& cursor) {
+  return ":/pictures/" + std::string(cursor.key) + ".png";
+}
+
+std::string telescopeKey(int position) { return "wang" + std::to_string(position); }
+
+}  // namespace scene

@@ -1,0 +1,44 @@
+// The pictures and cursors of both windows, by key. The generator draws each at the
+// size and in the format listed; the front end finds them under ":/pictures/<key>.<ext>".
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "forms/types.h"
+
+namespace scene {
+
+enum class Format { Jpeg, Gif, Png };
+
+struct Picture {
+  std::string_view key;
+  Format format;
+  int width;  // pixels
+  int height;
+  bool transparent;
+  std::string_view shows;
+};
+
+struct CursorPicture {
+  forms::Cursor cursor;
+  std::string_view key;
+  int hotX;  // pixels from the top left of the 32 x 32 picture
+  int hotY;
+  std::string_view shows;
+};
+
+inline constexpr int kCursorSize = 32;
+
+std::span<const Picture> pictures();
+std::span<const CursorPicture> cursors();
+// Throws std::out_of_range for a key that is not in the list.
+const Picture& picture(std::string_view key);
+// ":/pictures/bench.jpg"
+std::string resourcePath(const Picture& picture);
+std::string resourcePath(const CursorPicture& cursor);
+// The telescope view at a position: "wang1" to "wang19".
+std::string telescopeKey(int position);
+
+}  // namespace scene

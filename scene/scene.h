@@ -1,0 +1,25 @@
+// The fixed inventory of both windows: one table a window, one row a control, in
+// stacking order from the front-most to the back-most.
+#pragma once
+
+#include <span>
+
+#include "forms/scene_spec.h"
+
+namespace scene {
+
+const forms::WindowSpec& benchWindow();  // Form1
+const forms::WindowSpec& titleWindow();  // Form2
+
+// The telescope at each of its nineteen positions: the hotspot over the eyepiece and
+// the picture of the whole instrument, both in twips, and the picture's pixel size.
+struct TelescopeView {
+  int position;
+  forms::Rect hotspot;
+  forms::Rect picture;
+  int pixelWidth;
+  int pixelHeight;
+};
+std::span<const TelescopeView> telescopeViews();  // positions 1 to 19, in order
+
+}  // namespace scene

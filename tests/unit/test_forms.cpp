@@ -1,0 +1,123 @@
+// The forms runtime on a small window of its own: hit-testing by stacking order, the
+// routing of presses and clicks, control arrays, and errors inside handlers.
+#include <gtest/gtest.h>
+
+#include "bench_fixture.h"
+#include "forms/number.h"
+#include "forms/window.h"
+
+namespace {
+
+using forms::ControlSpec;
+using forms::Event;
+using forms::Kind;
+using testing_support::FakeRuntime;
+
+constexpr ControlSpec kRows[] = {
+    {.kind = Kind::Label, .name = "front", .rect = {0, 0, 100, 100}},
+    {.kind = Kind::Line, .name = "stroke", .x1 = 0, .y1 = 50, .x2 = 300, .y2 = 50},
+    {.kind = Kind::Shape, .name = "disc", .rect = {0, 0, 300, 300},
+     .shape = forms::ShapeKind::Circle},
+    {.kind = Kind::Label, .name = "spot", .index = 2, .rect = {150, 0, 50, 50}},
+    {.kind = Kind::Label, .name = "spot", .index = 1, .rect = {200, 0, 50, 50}},
+    {.kind = Kind::Image, .name = "back", .rect = {0, 0, 250, 250}, .picture = "stage"},
+};
+constexpr forms::WindowSpec kSpec{.caption = "Test", .clientWidth = 400, .clientHeight = 400,
+                                  .controls = kRows};
+
+struct Recorded {
+  std::string name;
+  Event event;
+  int index;
+  int button;
+  bool operator==(const Recorded&) const = default;
+};
+
+class FormsTest : public ::testing::Test {
+ protected:
+  FormsTest() {
+    for (const char* name : {"front", "spot", "back", "Form"})
+      for (Event e : {Event::MouseDown, Event::Click, Event::MouseMove})
+        window.on(name, e, [this, name, e](const forms::MouseArgs& a) {
+          events.push_back({name, e, a.index, a.button});
+        });
+  }
+  FakeRuntime runtime;
+  forms::Window window{kSpec, runtime};
+  std::vector<Recorded> events;
+};
+
+TEST_F(FormsTest, HitTestingFollowsStackingOrderAndSkipsDrawingsAndHiddenControls) {
+  struct Case {
+    forms::Twips x, y;
+    const char* expected;  // nullptr: the bare surface
+  };
+  const Case cases[] = {
+      {10, 10, "front"},   // front-most wins over the image behind it
+      {120, 50, "back"},   // the line and the circle above take no mouse
+      {160, 10, "spot"},   // element 2
+      {260, 10, nullptr},  // nothing there
+  };
+  for (const Case& c : cases) {
+    const forms::Control* hit = window.controlAt(c.x, c.y);
+    if (!c.expected) {
+      EXPECT_EQ(hit, nullptr) << c.x << "," << c.y;
+      continue;
+    }
+    ASSERT_NE(hit, nullptr) << c.x << "," << c.y;
+    EXPECT_EQ(hit->name(), c.expected);
+  }
+  window.find("front")->Visible = false;
+  EXPECT_EQ(window.controlAt(10, 10)->name(), "back");
+}
+
+TEST_F(FormsTest, LeftPressAndReleaseOnOneControlClicksOtherButtonsOnlyPress) {
+  window.mouseDown(210, 10, forms::kLeftButton);
+  window.mouseUp(210, 10, forms::kLeftButton);
+  window.mouseDown(210, 10, forms::kRightButton);
+  window.mouseUp(210, 10, forms::kRightButton);
+  window.mouseDown(210, 10, forms::kMiddleButton);
+  window.mouseUp(210, 10, forms::kMiddleButton);
+  window.mouseDown(10, 10, forms::kLeftButton);  // pressed on one control...
+  window.mouseUp(120, 120, forms::kLeftButton);  // ...released on another: no click
+  window.mouseMove(300, 300, forms::kRightButton);
+  const std::vector<Recorded> expected = {
+      {"spot", Event::MouseDown, 1, 1},  {"spot", Event::Click, 1, 1},
+      {"spot", Event::MouseDown, 1, 2},  {"spot", Event::MouseDown, 1, 4},
+      {"front", Event::MouseDown, -1, 1}, {"Form", Event::MouseMove, -1, 2},
+  };
+  EXPECT_EQ(events, expected);
+}
+
+TEST_F(FormsTest, ControlArraysHaveExactlyTheirIndices) {
+  const auto spot = window.array<forms::Label>("spot");
+  EXPECT_EQ(&spot(1), window.find("spot", 1));
+  EXPECT_EQ(&spot(2), window.find("spot", 2));
+  EXPECT_THROW(spot(0), forms::RuntimeError);
+  EXPECT_THROW(spot(3), forms::RuntimeError);
+  EXPECT_THROW(window.control<forms::Line>("front"), forms::RuntimeError);  // wrong kind
+  EXPECT_THROW(window.control<forms::Label>("missing"), forms::RuntimeError);
+}
+
+TEST_F(FormsTest, AnErrorInAHandlerIsReportedOnceAndStopsAllEvents) {
+  window.on("front", Event::MouseDown,
+            [](const forms::MouseArgs&) { throw forms::RuntimeError("Overflow"); });
+  window.mouseDown(10, 10, forms::kLeftButton);
+  window.mouseDown(10, 10, forms::kLeftButton);
+  window.mouseMove(300, 300);
+  EXPECT_EQ(runtime.failures, std::vector<std::string>{"Overflow"});
+  EXPECT_TRUE(events.empty());
+}
+
+TEST(Numbers, IntegerConversionRoundsHalfToEvenAndOverflowsLoudly) {
+  EXPECT_EQ(forms::toInteger(5495.0), 5495);
+  EXPECT_EQ(forms::toInteger(2.5), 2);
+  EXPECT_EQ(forms::toInteger(3.5), 4);
+  EXPECT_EQ(forms::toInteger(-2.5), -2);
+  EXPECT_EQ(forms::toInteger(32767.0), 32767);
+  EXPECT_THROW(forms::toInteger(32767.5), forms::RuntimeError);  // rounds to 32768
+  EXPECT_THROW(forms::toInteger(-32769.0), forms::RuntimeError);
+  EXPECT_THROW(forms::toSingle(1e39), forms::RuntimeError);
+}
+
+}  // namespace
