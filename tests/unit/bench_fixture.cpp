@@ -46,6 +46,13 @@ void Bench::hoverBackground() {
   window.mouseMove(16000, 11000);
 }
 
+void Bench::turnTo(int position) {
+  // Nineteen positions: any reachable one is reached in fewer presses than this.
+  for (int presses = 0; presses < 40 && f.wangpos != position; ++presses)
+    press("tui", f.wangpos, f.wangpos < position ? forms::kLeftButton : forms::kRightButton);
+  ASSERT_EQ(f.wangpos, position) << "the telescope cannot be turned there";
+}
+
 std::vector<int> Bench::visibleIndices(std::string_view arrayName) const {
   std::vector<int> indices;
   for (const auto& c : window.controls())

@@ -67,6 +67,10 @@ class Bench {
   // Over the bench's bare surface, where no control lies.
   void hoverBackground();
 
+  // Presses the telescope with the left or right button until it stands at the position;
+  // the test fails if the presses cannot get there (without the grating it jumps).
+  void turnTo(int position);
+
   // The names of the visible controls among the given ones, e.g. visibleOf("color").
   std::vector<int> visibleIndices(std::string_view arrayName) const;
 };

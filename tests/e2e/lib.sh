@@ -1,0 +1,104 @@
+# Shared steps of the end-to-end tests: a private X server with no window manager, the
+# real program, and conditions waited for with generous deadlines (never fixed sleeps).
+set -euo pipefail
+
+: "${SPECTROLAB:?the program to test}"
+: "${XCLOSE:?the xclose helper}"
+NAME=$(basename "$0" .sh)
+OUT=${E2E_OUT:-/tmp/spectrolab-e2e}/$NAME
+mkdir -p "$OUT"
+rm -f "$OUT"/*.png
+CONVERT=/usr/bin/convert  # ImageMagick's, not a stand-in found earlier on PATH
+IMPORT=/usr/bin/import
+SCREEN_W=1280
+SCREEN_H=1024
+
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$XVFB_PID" ] && "$IMPORT" -window root "$OUT/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: retries the command until it succeeds.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+start_x() {
+  local n
+  for n in $(seq 91 150); do
+    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || break
+  done
+  Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  wait_until 30 "the X server" xdotool getdisplaygeometry
+}
+
+start_app() {
+  "$SPECTROLAB" >"$OUT/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# The id of the visible top-level window with this exact title.
+window_id() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+window_shown() { [ -n "$(window_id "$1")" ]; }
+window_gone() { [ -z "$(window_id "$1")" ]; }
+
+# Prints "X Y WIDTH HEIGHT" of a window.
+geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Exit status of the program once it has ended (fails if it runs on).
+app_status() {
+  local deadline=$((SECONDS + ${1:-30}))
+  while kill -0 "$APP_PID" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the program did not end"
+    sleep 0.1
+  done
+  local status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  echo "$status"
+}
+
+screenshot() {
+  "$IMPORT" -window root "$OUT/$1.png"
+  echo "$OUT/$1.png"
+}
+
+# The colour of one pixel of a picture as RRGGBB.
+pixel() {
+  "$CONVERT" "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#'
+}
+
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "pixel $2,$3 of $(basename "$1") is $got, expected $4"
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Without a display the program says so in one line and exits 2, never dumping core.
+. "$(dirname "$0")/lib.sh"
+
+check() {
+  local what=$1
+  shift
+  local status=0
+  "$@" "$SPECTROLAB" >"$OUT/stdout" 2>"$OUT/stderr" </dev/null || status=$?
+  [ "$status" = 2 ] || fail "$what: exit status $status, expected 2"
+  grep -q "^spectrolab: cannot open a display" "$OUT/stderr" ||
+    fail "$what: no clear message: $(cat "$OUT/stderr")"
+}
+
+check "no DISPLAY" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+check "a display nobody serves" env DISPLAY=:249 -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+echo "no display: ok"

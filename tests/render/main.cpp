@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/startup.h"
+#include "render_support.h"
+
+namespace render_support {
+
+namespace {
+app::PictureBook* book = nullptr;
+}
+
+const app::PictureBook& pictures() { return *book; }
+
+QImage paint(const forms::Window& window, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  QPainter painter(&image);
+  app::paintWindow(painter, window, pictures(), size);
+  return image;
+}
+
+unsigned rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+
+}  // namespace render_support
+
+int main(int argc, char** argv) {
+  // Test discovery runs this binary at build time, where no display may exist.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  QString error;
+  static app::PictureBook book;
+  if (!app::installFont(&error) || !book.load(&error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+  render_support::book = &book;
+  return RUN_ALL_TESTS();
+}

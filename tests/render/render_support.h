@@ -1,0 +1,19 @@
+// Painting windows offscreen: one application for the whole run, with the program's own
+// font and pictures, and a window painted into an image the size of the test screen.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include "app/picture_book.h"
+#include "app/painter.h"
+#include "forms/window.h"
+
+namespace render_support {
+
+const app::PictureBook& pictures();
+QImage paint(const forms::Window& window, QSize size = {1280, 1024});
+// The colour at a pixel as 0xRRGGBB, for readable comparisons.
+unsigned rgbAt(const QImage& image, int x, int y);
+
+}  // namespace render_support
