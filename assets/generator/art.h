@@ -1,0 +1,108 @@
+// The picture generator's shared pieces: where things lie (read from the scene tables),
+// the drawing helpers every picture uses, one drawing function a picture, and the
+// writers. Everything is drawn in code; nothing is loaded but a font.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <string_view>
+
+#include "forms/scene_spec.h"
+#include "scene/scene.h"
+
+namespace artgen {
+
+// The bench paper's base colour. The bench texture is drawn around it, and the soft
+// edges of every transparent GIF are blended against it before the alpha is cut, so
+// that no picture wears a light or dark fringe where it lies on the bench.
+inline constexpr QRgb kBenchPaper = qRgb(0xD4, 0xE4, 0xF2);
+
+// The experiment's title on the banner.
+std::string_view bannerTitle();
+
+// A small fixed-seed generator (splitmix64): the same bytes on every run.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next();
+  double uniform();  // [0, 1)
+  double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+ private:
+  std::uint64_t state_;
+};
+
+// Smooth value noise in [0, 1] on a grid of `cell` pixels; `seed` picks the field.
+double valueNoise(double x, double y, double cell, std::uint32_t seed);
+
+// ---- Where things lie ----------------------------------------------------------------
+
+// A control of the bench window by name and index; throws if the table lacks it.
+const forms::ControlSpec& benchControl(std::string_view name, int index = forms::kNoIndex);
+// A bench rectangle (twips) in the pixel coordinates of a picture lying at `picture`.
+QRectF toPicture(const forms::Rect& rect, const forms::Rect& picture);
+QRectF controlInPicture(std::string_view name, int index, const forms::Rect& picture);
+// The centre of the stage (the middle of the `xianshi` hotspot) in a picture's pixels.
+QPointF stageCentreIn(const forms::Rect& picture);
+// How far from the stage centre the collimator's and the telescope's objectives end, in
+// pixels: just clear of the levelling screws on the table view.
+double objectiveReach();
+
+// ---- Drawing helpers -----------------------------------------------------------------
+
+// A painter with antialiasing on, for every picture.
+void prepare(QPainter& painter);
+// A polished metal cylinder seen from above, its axis from `from` to `to`.
+void metalCylinder(QPainter& painter, QPointF from, QPointF to, double width, QColor base);
+// A cylinder with a knurled grip seen from the side (ridges across the axis).
+void knurledBarrel(QPainter& painter, QPointF from, QPointF to, double width, QColor base);
+// A round screw head with a knurled rim seen from straight above.
+void knurledKnob(QPainter& painter, QPointF centre, double radius, QColor base, int ridges = 22);
+// A blurred shadow of `shape`, moved by `offset`.
+void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, double blur,
+                double opacity);
+// The woven red cloth of the tray, at any size.
+QImage redCloth(int width, int height);
+// A glass triangle with bevelled faces and a ground base on its left side.
+void glassPrism(QPainter& painter, const QPolygonF& triangle);
+// A grating in a round holder, centred at `centre`, holder radius `radius`.
+void gratingHolder(QPainter& painter, QPointF centre, double radius);
+
+// ---- The pictures --------------------------------------------------------------------
+
+struct Fonts {
+  QString song;  // a family with every character of the title
+};
+
+void drawBench(QImage& image, const Fonts& fonts);
+void drawLaboratory(QImage& image, const Fonts& fonts);
+void drawBanner(QImage& image, const Fonts& fonts);
+void drawTray(QImage& image, const Fonts& fonts);
+void drawCloth(QImage& image, const Fonts& fonts);
+void drawLampTable(QImage& image, const Fonts& fonts);
+void drawStage(QImage& image, const Fonts& fonts);
+void drawPrism(QImage& image, const Fonts& fonts);
+void drawGrating(QImage& image, const Fonts& fonts);
+void drawGlow(QImage& image, const Fonts& fonts);
+void drawTelescope(QImage& image, const scene::TelescopeView& view);
+
+void drawPointingHand(QImage& image);
+void drawPinchingHand(QImage& image);
+void drawEye(QImage& image);
+
+// ---- Writers -------------------------------------------------------------------------
+
+// Quantises to at most 255 colours and writes a GIF. A transparent picture is blended
+// against the bench paper and cut at half alpha; the last palette entry is then its
+// transparent colour. Returns an empty string or what went wrong.
+QString writeGif(const QImage& image, bool transparent, const QString& path);
+
+}  // namespace artgen

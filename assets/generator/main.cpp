@@ -1,0 +1,183 @@
+// spectrolab-artgen OUTDIR [FONT]
+//
+// Draws every picture and cursor the program shows into OUTDIR, at the sizes and in the
+// formats the picture list gives, and writes OUTDIR/pictures.qrc naming them all. FONT is
+// a font file with the title's characters; by default the Song face shipped beside the
+// generator, else the system's Noto Serif CJK.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "art.h"
+#include "scene/pictures.h"
+#include "scene/scene.h"
+
+namespace {
+
+using artgen::Fonts;
+
+using Drawing = void (*)(QImage&, const Fonts&);
+
+struct Entry {
+  std::string_view key;
+  Drawing draw;
+};
+
+constexpr Entry kDrawings[] = {
+    {"bench", artgen::drawBench},     {"laboratory", artgen::drawLaboratory},
+    {"banner", artgen::drawBanner},   {"tray", artgen::drawTray},
+    {"cloth", artgen::drawCloth},     {"lamp_table", artgen::drawLampTable},
+    {"stage", artgen::drawStage},     {"prism", artgen::drawPrism},
+    {"grating", artgen::drawGrating}, {"glow", artgen::drawGlow},
+};
+
+QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Draws one picture of the list, or returns false for a key nobody draws.
+bool draw(const scene::Picture& picture, QImage& image, const Fonts& fonts) {
+  for (const Entry& e : kDrawings)
+    if (e.key == picture.key) {
+      e.draw(image, fonts);
+      return true;
+    }
+  for (const scene::TelescopeView& view : scene::telescopeViews())
+    if (scene::telescopeKey(view.position) == picture.key) {
+      artgen::drawTelescope(image, view);
+      return true;
+    }
+  return false;
+}
+
+void drawCursor(forms::Cursor cursor, QImage& image) {
+  switch (cursor) {
+    case forms::Cursor::PointingHand:
+      artgen::drawPointingHand(image);
+      break;
+    case forms::Cursor::PinchingHand:
+      artgen::drawPinchingHand(image);
+      break;
+    case forms::Cursor::Eye:
+      artgen::drawEye(image);
+      break;
+    case forms::Cursor::Arrow:
+      break;
+  }
+}
+
+// The first font file that loads and has every character of the title.
+std::optional<QString> songFamily(const QStringList& candidates) {
+  const QString title = qstr(artgen::bannerTitle());
+  for (const QString& file : candidates) {
+    if (file.isEmpty() || !QFile::exists(file)) continue;
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0) continue;
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QString family = families.value(0);
+    for (const QString& f : families)
+      if (f.endsWith(" SC")) family = f;  // the Simplified Chinese face of a collection
+    // Ask the file itself: the family may also be installed system-wide.
+    const QRawFont raw(file, 20);
+    bool complete = !family.isEmpty() && raw.isValid();
+    for (const char32_t c : title.toUcs4()) complete = complete && raw.supportsCharacter(c);
+    if (complete) return family;
+    QFontDatabase::removeApplicationFont(id);  // so that it cannot shadow the next one
+    std::fprintf(stderr, "spectrolab-artgen: %s lacks some of the title's characters\n",
+                 qPrintable(file));
+  }
+  return std::nullopt;
+}
+
+QString shippedFont() {
+  const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+  return QString::fromStdString((here.parent_path() / "fonts" / "song.otf").string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: spectrolab-artgen OUTDIR [FONT]\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QString outDir = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(outDir)) {
+    std::fprintf(stderr, "spectrolab-artgen: cannot create %s\n", argv[1]);
+    return 1;
+  }
+  QStringList fontFiles{argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString(), shippedFont(),
+                        "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc"};
+  for (QString& file : fontFiles)
+    if (!file.isEmpty()) file = QFileInfo(file).absoluteFilePath();
+  fontFiles.removeDuplicates();
+  const std::optional<QString> song = songFamily(fontFiles);
+  if (!song) {
+    std::fprintf(stderr, "spectrolab-artgen: no font with the title's characters\n");
+    return 1;
+  }
+  const Fonts fonts{*song};
+
+  QStringList written;
+  int failures = 0;
+  auto fail = [&failures](const QString& message) {
+    std::fprintf(stderr, "spectrolab-artgen: %s\n", qPrintable(message));
+    ++failures;
+  };
+
+  for (const scene::Picture& picture : scene::pictures()) {
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(picture.transparent ? QColor(Qt::transparent) : QColor(Qt::white));
+    if (!draw(picture, image, fonts)) {
+      fail("nothing draws the picture " + qstr(picture.key));
+      continue;
+    }
+    const QString name = QString::fromStdString(scene::resourcePath(picture)).section('/', -1);
+    const QString path = outDir + '/' + name;
+    switch (picture.format) {
+      case scene::Format::Jpeg:
+        if (!image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 90))
+          fail("cannot write " + path);
+        break;
+      case scene::Format::Gif:
+        if (const QString error = artgen::writeGif(image, picture.transparent, path);
+            !error.isEmpty())
+          fail(error);
+        break;
+      case scene::Format::Png:
+        if (!image.save(path, "PNG")) fail("cannot write " + path);
+        break;
+    }
+    written << name;
+  }
+
+  for (const scene::CursorPicture& cursor : scene::cursors()) {
+    QImage image(scene::kCursorSize, scene::kCursorSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    drawCursor(cursor.cursor, image);
+    const QString name = QString::fromStdString(scene::resourcePath(cursor)).section('/', -1);
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(outDir + '/' + name, "PNG"))
+      fail("cannot write " + name);
+    written << name;
+  }
+
+  QFile qrc(outDir + "/pictures.qrc");
+  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    fail("cannot write " + qrc.fileName());
+  } else {
+    QTextStream out(&qrc);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+    for (const QString& name : written) out << "  <file>" << name << "</file>\n";
+    out << "</qresource>\n</RCC>\n";
+  }
+  return failures == 0 ? 0 : 1;
+}

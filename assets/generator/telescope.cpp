@@ -1,0 +1,84 @@
+// The telescope from above at its nineteen positions. Each view is laid out from the
+// scene: the tube runs from the stage centre's direction out to the eyepiece hotspot, so
+// the picture and the hotspot agree however the tables change.
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "art.h"
+
+namespace artgen {
+
+namespace {
+
+const QColor kEnamel(52, 56, 64);
+const QColor kSteel(176, 182, 190);
+const QColor kRubber(28, 28, 30);
+
+// How far a ray from `origin` along the unit vector `u` runs before it leaves `box`.
+double exitDistance(QPointF origin, QPointF u, const QRectF& box) {
+  constexpr double kFar = std::numeric_limits<double>::max();
+  const double tx = u.x() > 0   ? (box.right() - origin.x()) / u.x()
+                    : u.x() < 0 ? (box.left() - origin.x()) / u.x()
+                                : kFar;
+  const double ty = u.y() > 0   ? (box.bottom() - origin.y()) / u.y()
+                    : u.y() < 0 ? (box.top() - origin.y()) / u.y()
+                                : kFar;
+  return std::min(tx, ty);
+}
+
+// The elevation screw can be reached at the steepest positions, where one of the two
+// `tiao` hotspots lies over the telescope.
+std::optional<int> elevationScrew(int position) {
+  if (position <= 3) return 2;
+  if (position >= 17) return 1;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void drawTelescope(QImage& image, const scene::TelescopeView& view) {
+  const QPointF stage = stageCentreIn(view.picture);
+  const QRectF eyepieceSpot = toPicture(view.hotspot, view.picture);
+  const QRectF inside = QRectF(image.rect()).adjusted(2, 2, -2, -2);
+  const QLineF toEye(stage, eyepieceSpot.center());
+  const QPointF u = (toEye.p2() - toEye.p1()) / toEye.length();
+  const QPointF side(u.y(), -u.x());  // the illuminator's side of the tube
+  auto at = [&](double reach) { return stage + u * reach; };
+
+  const double start = objectiveReach();
+  const double end =
+      std::min(exitDistance(stage, u, eyepieceSpot), exitDistance(stage, u, inside)) - 2;
+  const double length = end - start;
+  const double eyepiece = start + 0.66 * length;  // where the eyepiece assembly begins
+
+  QPainter p(&image);
+  prepare(p);
+  metalCylinder(p, at(start + 14), at(eyepiece), 22, kEnamel);
+  metalCylinder(p, at(start), at(start + 14), 28, kEnamel);
+  metalCylinder(p, at(start + 0.3 * length), at(start + 0.3 * length + 8), 30, kSteel);
+
+  // Gauss eyepiece: the housing with the illuminator sticking out sideways.
+  const double housingEnd = start + 0.8 * length;
+  const QPointF lamp = at((eyepiece + housingEnd) / 2);
+  metalCylinder(p, lamp, lamp + side * 20, 10, kSteel);
+  metalCylinder(p, lamp + side * 17, lamp + side * 22, 13, kEnamel);
+  metalCylinder(p, at(eyepiece), at(housingEnd), 20, kSteel);
+  knurledBarrel(p, at(housingEnd), at(start + 0.9 * length), 21, kEnamel);
+  metalCylinder(p, at(start + 0.9 * length), at(end - 5), 15, kSteel);
+  metalCylinder(p, at(end - 5), at(end), 18, kRubber);
+
+  if (const std::optional<int> index = elevationScrew(view.position)) {
+    const QRectF spot = controlInPicture("tiao", *index, view.picture);
+    if (QRectF(image.rect()).contains(spot.center())) {
+      const QPointF knob = spot.center();
+      const QPointF foot = stage + u * QPointF::dotProduct(knob - stage, u);
+      metalCylinder(p, foot, knob, 7, kSteel);
+      knurledKnob(p, knob, std::min(11.0, std::min(spot.width(), spot.height()) / 2 - 2), kSteel);
+    }
+  }
+}
+
+}  // namespace artgen
