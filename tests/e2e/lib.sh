@@ -74,17 +74,17 @@ geometry() {
   echo "$X $Y $WIDTH $HEIGHT"
 }
 
-# Exit status of the program once it has ended (fails if it runs on).
-app_status() {
+# Waits for the program to end (fails if it runs on) and sets APP_STATUS to its exit
+# status. Not for a command substitution: only this shell can wait for its child.
+wait_for_exit() {
   local deadline=$((SECONDS + ${1:-30}))
   while kill -0 "$APP_PID" 2>/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "the program did not end"
     sleep 0.1
   done
-  local status=0
-  wait "$APP_PID" || status=$?
+  APP_STATUS=0
+  wait "$APP_PID" || APP_STATUS=$?
   APP_PID=""
-  echo "$status"
 }
 
 screenshot() {
@@ -94,7 +94,7 @@ screenshot() {
 
 # The colour of one pixel of a picture as RRGGBB.
 pixel() {
-  "$CONVERT" "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#'
+  "$CONVERT" "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#' | tr 'A-F' 'a-f'
 }
 
 expect_pixel() {

@@ -13,5 +13,5 @@ check() {
 }
 
 check "no DISPLAY" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
-check "a display nobody serves" env DISPLAY=:249 -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+check "a display nobody serves" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:249
 echo "no display: ok"

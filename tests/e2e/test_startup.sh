@@ -25,11 +25,13 @@ field_painted() { [ "$(pixel "$(screenshot bench)" 800 460)" = c0c0c0 ]; }
 wait_until 30 "the bench painted" field_painted
 
 "$XCLOSE" "$bench"
-[ "$(app_status)" = 0 ] || fail "closing the bench did not end the program with status 0"
+wait_for_exit
+[ "$APP_STATUS" = 0 ] || fail "closing the bench ended the program with status $APP_STATUS"
 
 # Closing the title window through its close box ends the program too.
 start_app
 wait_until 60 "the title window" window_shown Form2
 "$XCLOSE" "$(window_id Form2)"
-[ "$(app_status)" = 0 ] || fail "closing the title window did not end the program with status 0"
+wait_for_exit
+[ "$APP_STATUS" = 0 ] || fail "closing the title window ended the program with status $APP_STATUS"
 echo "startup: ok"
