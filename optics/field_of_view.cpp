@@ -1,6 +1,7 @@
 // The view through the telescope: placing the cross image and the spectrum lines, and
 // the rules that decide what of it is seen for the present state of the bench.
 #include <array>
+#include <initializer_list>
 
 #include "bench/form1.h"
 #include "forms/number.h"

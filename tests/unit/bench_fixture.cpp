@@ -1,5 +1,7 @@
 #include "bench_fixture.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 Bench::Bench() { program.start(); }
@@ -51,6 +53,14 @@ void Bench::turnTo(int position) {
   for (int presses = 0; presses < 40 && f.wangpos != position; ++presses)
     press("tui", f.wangpos, f.wangpos < position ? forms::kLeftButton : forms::kRightButton);
   ASSERT_EQ(f.wangpos, position) << "the telescope cannot be turned there";
+}
+
+void Bench::placeTelescope(int position) {
+  f.wang(f.wangpos).Visible = false;
+  f.tui(f.wangpos).Visible = false;
+  f.wangpos = position;
+  f.wang(position).Visible = true;
+  f.tui(position).Visible = true;
 }
 
 std::vector<int> Bench::visibleIndices(std::string_view arrayName) const {

@@ -71,7 +71,11 @@ class Bench {
   // the test fails if the presses cannot get there (without the grating it jumps).
   void turnTo(int position);
 
-  // The names of the visible controls among the given ones, e.g. visibleOf("color").
+  // Swings the telescope straight to a position: only the visible picture and hotspot
+  // and wangpos change, no rule is applied and the lines are not laid out again.
+  void placeTelescope(int position);
+
+  // The indices of an array's visible elements, e.g. visibleIndices("color").
   std::vector<int> visibleIndices(std::string_view arrayName) const;
 };
 

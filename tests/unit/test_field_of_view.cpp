@@ -1,0 +1,205 @@
+// The view through the telescope: placing the cross image and the spectrum lines, and
+// the rules that decide which of them, and which vernier windows, are seen.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench_fixture.h"
+
+namespace {
+
+using testing_support::Bench;
+
+struct Ends {
+  float x1, y1, x2, y2;
+  bool operator==(const Ends&) const = default;
+};
+Ends ends(const forms::Line& l) { return {l.X1, l.Y1, l.X2, l.Y2}; }
+
+std::ostream& operator<<(std::ostream& os, const Ends& e) {
+  return os << "(" << e.x1 << ", " << e.y1 << ")-(" << e.x2 << ", " << e.y2 << ")";
+}
+
+TEST(Shizi, DrawsTwoEqualStrokesCrossingAtTheCentreAndLeavesThemHidden) {
+  Bench b;
+  b.f.shizi(12555, 5400);  // the upper intersection of the hairs
+  EXPECT_EQ(ends(b.f.Line10), (Ends{12555, 5150, 12555, 5650}));
+  EXPECT_EQ(ends(b.f.Line11), (Ends{12305, 5400, 12805, 5400}));
+  EXPECT_FALSE(b.f.Line10.Visible);
+  EXPECT_FALSE(b.f.Line11.Visible);
+
+  // The second face's height is a 16-bit integer, the first's a single: same cross.
+  const std::int16_t hy2 = 5995;
+  b.f.shizi(13055, hy2);
+  const Ends fromInteger[] = {ends(b.f.Line10), ends(b.f.Line11)};
+  b.f.shizi(13055, 5995.0f);
+  EXPECT_EQ(ends(b.f.Line10), fromInteger[0]);
+  EXPECT_EQ(ends(b.f.Line11), fromInteger[1]);
+  EXPECT_EQ(fromInteger[1], (Ends{12805, 5995, 13305, 5995}));
+}
+
+TEST(Guangpu, LaysTheColouredLinesOutFromTheAnchorAndLeavesTheRestAlone) {
+  struct Case {
+    double gx, gy;
+    std::vector<float> x;
+  };
+  const Case cases[] = {
+      {11790, 5520, {11790, 11840, 12080, 12320, 12800, 13040, 13280, 13330}},
+      {0, 5120, {0, 50, 290, 530, 1010, 1250, 1490, 1540}},
+  };
+  for (const Case& c : cases) {
+    Bench b;
+    b.f.color(3).Visible = true;
+    b.f.color(5).BorderWidth = 3;
+    for (int call = 0; call < 2; ++call) b.f.guangpu(c.gx, c.gy);  // twice: no drift
+    for (int i = 0; i <= 7; ++i) {
+      SCOPED_TRACE(testing::Message() << "gx " << c.gx << ", color(" << i << ")");
+      EXPECT_EQ(ends(b.f.color(i)), (Ends{c.x[i], float(c.gy), c.x[i], float(c.gy + 1000)}));
+      EXPECT_EQ(b.f.color(i).Visible, i == 3);
+      EXPECT_EQ(b.f.color(i).BorderWidth, i == 5 ? 3 : 1);
+    }
+    EXPECT_EQ(ends(b.f.color(8)), (Ends{12555, 5520, 12555, 6520}));
+  }
+}
+
+// The rules are applied here directly, with the state set by hand, so each is tested
+// apart from the handlers that apply it.
+struct Stage {
+  bool lamp = false, prism = false, grating = false;
+};
+void setUp(Bench& b, int position, Stage s) {
+  b.f.wangpos = position;
+  b.f.gongd.Visible = s.lamp;
+  b.f.san.Visible = s.prism;
+  b.f.guang.Visible = s.grating;
+}
+
+TEST(ShowSpectrum, EachHalfAtItsPositionsOnlyWithTheLampLitAndTheGratingOn) {
+  const Stage stages[] = {
+      {true, false, true}, {false, false, true}, {true, false, false}, {true, true, false}};
+  for (const Stage& s : stages) {
+    for (int position = 1; position <= 19; ++position) {
+      Bench b;
+      b.f.guangpu(11700, b.f.gy0);  // all eight inside the visible band
+      for (int i = 0; i <= 8; ++i) b.f.color(i).Visible = true;
+      setUp(b, position, s);
+      b.f.showspectrum();
+      std::vector<int> expected;
+      if (s.lamp && s.grating) {
+        if (position >= 11 && position <= 15) expected = {0, 1, 2, 3};
+        if (position >= 5 && position <= 9) expected = {4, 5, 6, 7};
+        if (position == 10) expected = {8};
+      }
+      EXPECT_EQ(b.visibleIndices("color"), expected)
+          << "position " << position << ", lamp " << s.lamp << ", grating " << s.grating;
+    }
+  }
+}
+
+TEST(ShowSpectrum, TheBandIsInclusiveAndTheWhiteLineHasNoBand) {
+  struct Case {
+    int position, line;
+    float x;
+    bool visible;
+  };
+  const Case cases[] = {
+      {12, 0, 11639, false}, {12, 0, 11640, true}, {12, 3, 13440, true},
+      {12, 3, 13441, false}, {6, 4, 11639, false}, {6, 7, 13441, false},
+      {6, 7, 13440, true},   {10, 8, 0, true},     {10, 8, 20000, true},
+  };
+  for (const Case& c : cases) {
+    Bench b;
+    setUp(b, c.position, {.lamp = true, .grating = true});
+    b.f.color(c.line).X1 = c.x;
+    b.f.showspectrum();
+    EXPECT_EQ(b.f.color(c.line).Visible, c.visible) << "color(" << c.line << ") at " << c.x;
+  }
+}
+
+TEST(CrossImage, SeenOnlyWithThePrismFacingTheTelescopeAndPlacedForThatFace) {
+  for (int position = 1; position <= 19; ++position) {
+    for (const Stage s : {Stage{.prism = true}, Stage{.lamp = true, .grating = true}}) {
+      Bench b;
+      setUp(b, position, s);
+      b.f.hy1 = 6000;
+      b.f.hy2 = 5000;
+      b.f.setcrossx();
+      b.f.showcross();
+      b.f.placecross();
+      SCOPED_TRACE(testing::Message() << "position " << position << ", prism " << s.prism);
+      const bool firstFace = position >= 1 && position <= 3;
+      const bool secondFace = position >= 17 && position <= 19;
+      EXPECT_EQ(b.f.Line10.Visible, s.prism && (firstFace || secondFace));
+      EXPECT_EQ(b.f.Line11.Visible, b.f.Line10.Visible);
+      // The cross is placed for the face whatever lies on the stage; elsewhere it stays.
+      const float faceX[] = {12055, 12555, 13055};
+      const float x = firstFace ? faceX[position - 1] : secondFace ? faceX[position - 17] : 12555;
+      const float y = firstFace ? 6000 : secondFace ? 5000 : 6495;
+      EXPECT_EQ(b.f.Line10.X1, x);
+      EXPECT_EQ(b.f.Line11.Y1, y);
+    }
+  }
+}
+
+TEST(SetCrossX, SetsOnlyTheFaceThePositionLooksAt) {
+  struct Case {
+    int position;
+    float hx1, hx2;
+  };
+  const Case cases[] = {{1, 12055, 12550},  {2, 12555, 12550},  {3, 13055, 12550},
+                        {4, 12550, 12550},  {10, 12550, 12550}, {16, 12550, 12550},
+                        {17, 12550, 12055}, {18, 12550, 12555}, {19, 12550, 13055}};
+  for (const Case& c : cases) {
+    Bench b;
+    b.f.wangpos = c.position;
+    b.f.setcrossx();
+    EXPECT_EQ(b.f.hx1, c.hx1) << c.position;
+    EXPECT_EQ(b.f.hx2, c.hx2) << c.position;
+  }
+}
+
+TEST(ShowWindows, OpenAtTheMeasuringConfigurationsOnly) {
+  struct Case {
+    const char* situation;
+    int position;
+    Stage stage;
+    float hy1;  // hy2 stays at 5495
+    bool open;
+  };
+  const Case cases[] = {
+      {"prism, level, position 2", 2, {.prism = true}, 5495, true},
+      {"prism, level, position 18", 18, {.prism = true}, 5495, true},
+      {"prism, not level, position 2", 2, {.prism = true}, 5595, false},
+      {"prism, level, position 3", 3, {.prism = true}, 5495, false},
+      {"prism, level, lamp lit, position 12", 12, {true, true, false}, 5495, false},
+      {"nothing on the stage, level, position 2", 2, {.lamp = true}, 5495, false},
+      {"grating, lamp lit, position 6", 6, {.lamp = true, .grating = true}, 6495, true},
+      {"grating, lamp lit, position 7", 7, {.lamp = true, .grating = true}, 6495, true},
+      {"grating, lamp lit, position 8", 8, {.lamp = true, .grating = true}, 6495, true},
+      {"grating, lamp lit, position 12", 12, {.lamp = true, .grating = true}, 6495, true},
+      {"grating, lamp lit, position 13", 13, {.lamp = true, .grating = true}, 6495, true},
+      {"grating, lamp lit, position 14", 14, {.lamp = true, .grating = true}, 6495, true},
+      {"grating, lamp lit, position 5", 5, {.lamp = true, .grating = true}, 6495, false},
+      {"grating, lamp lit, position 9", 9, {.lamp = true, .grating = true}, 6495, false},
+      {"grating, lamp lit, position 10", 10, {.lamp = true, .grating = true}, 6495, false},
+      {"grating, lamp lit, position 11", 11, {.lamp = true, .grating = true}, 6495, false},
+      {"grating, lamp lit, position 15", 15, {.lamp = true, .grating = true}, 6495, false},
+      {"grating, lamp off, position 12", 12, {.grating = true}, 6495, false},
+      {"grating, lamp lit, level, position 2", 2, {.lamp = true, .grating = true}, 5495, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool wereOpen : {false, true}) {
+      Bench b;
+      setUp(b, c.position, c.stage);
+      b.f.hy1 = c.hy1;
+      b.f.label20.Visible = wereOpen;
+      b.f.label21.Visible = wereOpen;
+      b.f.showwindows();
+      EXPECT_EQ(b.f.label20.Visible, c.open) << c.situation;
+      EXPECT_EQ(b.f.label21.Visible, c.open) << c.situation;
+    }
+  }
+}
+
+}  // namespace
