@@ -97,6 +97,13 @@ pixel() {
   "$CONVERT" "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#' | tr 'A-F' 'a-f'
 }
 
+# The columns FROM..TO of one row of a picture whose colour is RRGGBB, one a line.
+columns_of() {  # columns_of PICTURE RRGGBB ROW FROM TO
+  "$CONVERT" "$1" -crop "$(($5 - $4 + 1))x1+$4+$3" +repage -depth 8 txt:- |
+    awk -v colour="#$2" -v from="$4" -F'[,: ]+' \
+      'NR > 1 && tolower($0) ~ tolower(colour) { print $1 + from }'
+}
+
 expect_pixel() {
   local got
   got=$(pixel "$1" "$2" "$3")
