@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the screenshot tool and writes the contact sheet and the bench screenshots into
+# docs/images/, from the pictures the generator draws now.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build/shots}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j2 --target spectrolab-shots
+mkdir -p docs/images
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR=$runtime "$build/spectrolab-shots" docs/images
