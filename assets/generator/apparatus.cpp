@@ -71,6 +71,9 @@ void vernierWindow(QPainter& p, const QRectF& spot, QPointF tableCentre) {
 
 void levellingScrew(QPainter& p, const QRectF& spot) {
   const double r = std::min(spot.width(), spot.height()) / 2 - 2;
+  QPainterPath head;
+  head.addEllipse(spot.center(), r, r);
+  softShadow(p, head, shadowOffset(3), 1.5, 0.5);
   knurledKnob(p, spot.center(), r, kSteel);
 }
 
@@ -91,6 +94,14 @@ void stagePlate(QPainter& p, QPointF centre, double radius) {
   p.drawLine(centre - QPointF(4, 0), centre + QPointF(4, 0));
   p.drawLine(centre - QPointF(0, 4), centre + QPointF(0, 4));
   p.restore();
+}
+
+// The stage plate standing on whatever lies below it, its shadow first.
+void raisedDisc(QPainter& p, QPointF centre, double radius) {
+  QPainterPath disc;
+  disc.addEllipse(centre, radius, radius);
+  softShadow(p, disc, shadowOffset(5), 3, 0.45);
+  stagePlate(p, centre, radius);
 }
 
 // The circle through three points.
@@ -204,17 +215,19 @@ void drawLampTable(QImage& image, const Fonts&) {
                                 image.width() - centre.x() - 1});
   QPainterPath table;
   table.addEllipse(centre, edge, edge);
+  softShadow(p, table, shadowOffset(6), 3.5, 0.45);
   dividedCircle(p, centre, edge, verniers - 8);
-  QRadialGradient alidade(centre, verniers - 8);
-  alidade.setColorAt(0, QColor(92, 98, 108));
-  alidade.setColorAt(1, QColor(60, 64, 72));
-  p.setPen(QPen(QColor(30, 30, 34), 1));
+  // The alidade, black anodised, turned on a lathe: faint rings catch the light.
+  QRadialGradient alidade(centre + kLight * (verniers * 0.35), verniers * 1.2);
+  alidade.setColorAt(0, QColor(96, 102, 112));
+  alidade.setColorAt(1, QColor(40, 43, 50));
+  p.setPen(QPen(QColor(24, 24, 28), 1));
   p.setBrush(alidade);
   p.drawEllipse(centre, verniers - 8, verniers - 8);
 
   // The stage plate carries the three levelling screws on its rim.
   const double screws = (reach(screwA) + reach(screwB) + reach(screwC)) / 3;
-  stagePlate(p, centre, screws + 6);
+  raisedDisc(p, centre, screws + 6);
   for (const QRectF& s : {screwA, screwB, screwC}) levellingScrew(p, s);
   vernierWindow(p, upperVernier, centre);
   vernierWindow(p, lowerVernier, centre);
@@ -233,6 +246,8 @@ void drawLampTable(QImage& image, const Fonts&) {
   const double headLeft = glow.right() + 3;
   const QRectF head(headLeft, axisY - 15, 26, 30);
   const QPointF objective(centre.x() - objectiveReach(), axisY);
+  softShadow(p, cylinderOutline(QPointF(head.left(), axisY), objective, 28), shadowOffset(6), 3,
+             0.4);
   metalCylinder(p, QPointF(head.right(), axisY), objective - QPointF(14, 0), 22, kBlackEnamel);
   metalCylinder(p, objective - QPointF(14, 0), objective, 28, kBlackEnamel);
   p.setPen(QPen(QColor(14, 14, 16), 1));
@@ -255,12 +270,13 @@ void drawStage(QImage& image, const Fonts&) {
   const QRectF c = controlInPicture("Label15", 1, picture);
   const QPointF centre = circumcentre(a.center(), b.center(), c.center());
   const double screws = QLineF(centre, a.center()).length();
+  // Room on the lower right for the shadow.
   const double radius = std::min({screws + 8, centre.x() - 1, centre.y() - 1,
-                                  image.width() - centre.x() - 1, image.height() - centre.y() - 1});
+                                  image.width() - centre.x() - 5, image.height() - centre.y() - 5});
 
   QPainter p(&image);
   prepare(p);
-  stagePlate(p, centre, radius);
+  raisedDisc(p, centre, radius);
   // Grooves from the centre to each screw: the plate rests on the three screw tips.
   p.setPen(QPen(QColor(100, 104, 112), 2));
   for (const QRectF& s : {a, b, c}) p.drawLine(centre, s.center());

@@ -24,6 +24,13 @@ namespace artgen {
 // that no picture wears a light or dark fringe where it lies on the bench.
 inline constexpr QRgb kBenchPaper = qRgb(0xD4, 0xE4, 0xF2);
 
+// Where the light comes from in every picture: the upper left, a little more from above.
+// A unit vector pointing towards the light; shadows fall the other way.
+inline const QPointF kLight(-0.6, -0.8);
+// How far a shadow falls from what casts it, for a part resting `height` pixels above
+// what it lies on.
+inline QPointF shadowOffset(double height) { return -kLight * height; }
+
 // The experiment's title on the banner.
 std::string_view bannerTitle();
 
@@ -62,6 +69,8 @@ double objectiveReach();
 void prepare(QPainter& painter);
 // A polished metal cylinder seen from above, its axis from `from` to `to`.
 void metalCylinder(QPainter& painter, QPointF from, QPointF to, double width, QColor base);
+// The outline of such a cylinder, for its shadow.
+QPainterPath cylinderOutline(QPointF from, QPointF to, double width);
 // A cylinder with a knurled grip seen from the side (ridges across the axis).
 void knurledBarrel(QPainter& painter, QPointF from, QPointF to, double width, QColor base);
 // A round screw head with a knurled rim seen from straight above.
@@ -100,9 +109,13 @@ void drawEye(QImage& image);
 
 // ---- Writers -------------------------------------------------------------------------
 
-// Quantises to at most 255 colours and writes a GIF. A transparent picture is blended
-// against the bench paper and cut at half alpha; the last palette entry is then its
-// transparent colour. Returns an empty string or what went wrong.
+// What a transparent picture looks like where it lies: mixed with `backdrop` (what the
+// bench shows behind it, the same size), each pixel kept whole or left out, since a GIF
+// can do no better. Faint pixels (a shadow's outer rim) are left out.
+QImage flattenOnto(const QImage& picture, const QImage& backdrop);
+// Quantises to at most 255 colours and writes a GIF. In a transparent picture pixels
+// with less than half alpha become the transparent colour, the last palette entry.
+// Returns an empty string or what went wrong.
 QString writeGif(const QImage& image, bool transparent, const QString& path);
 
 }  // namespace artgen

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kMaxColours = 255;  // one entry stays free for the transparent colour
 constexpr int kTransparentIndex = 255;
+// Below this alpha a pixel is left out. Low, so that soft shadows and the faint rim of an
+// edge stay in the picture, already mixed with what they will be seen against.
+constexpr int kOpaqueFrom = 24;
 
 // One distinct colour of the picture and how many pixels have it.
 struct Bin {
@@ -101,26 +104,39 @@ int nearest(const std::vector<std::array<int, 3>>& palette, int r, int g, int b)
 
 }  // namespace
 
+QImage flattenOnto(const QImage& picture, const QImage& backdrop) {
+  QImage flat = picture.convertToFormat(QImage::Format_ARGB32);
+  const QImage under = backdrop.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < flat.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(flat.scanLine(y));
+    const QRgb* behind = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+    for (int x = 0; x < flat.width(); ++x) {
+      const QRgb c = line[x];
+      const int a = qAlpha(c);
+      if (a < kOpaqueFrom) {
+        line[x] = 0;
+        continue;
+      }
+      auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };
+      const QRgb b = behind[x];
+      line[x] = qRgb(mix(qRed(c), qRed(b)), mix(qGreen(c), qGreen(b)), mix(qBlue(c), qBlue(b)));
+    }
+  }
+  return flat;
+}
+
 QString writeGif(const QImage& source, bool transparent, const QString& path) {
   const QImage image = source.convertToFormat(QImage::Format_ARGB32);
   const int w = image.width(), h = image.height();
 
-  // Flatten: soft edges take the bench paper's colour, then alpha is cut at one half.
   std::vector<QRgb> flat(static_cast<size_t>(w) * h);
   std::vector<bool> clear(flat.size(), false);
   for (int y = 0; y < h; ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < w; ++x) {
-      const QRgb c = line[x];
-      const int a = qAlpha(c);
       const size_t i = static_cast<size_t>(y) * w + x;
-      if (transparent && a < 128) {
-        clear[i] = true;
-        continue;
-      }
-      auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };
-      flat[i] = qRgb(mix(qRed(c), qRed(kBenchPaper)), mix(qGreen(c), qGreen(kBenchPaper)),
-                     mix(qBlue(c), qBlue(kBenchPaper)));
+      clear[i] = transparent && qAlpha(line[x]) < 128;
+      flat[i] = line[x] | 0xFF000000u;
     }
   }
 

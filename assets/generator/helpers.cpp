@@ -95,32 +95,62 @@ double alongAxis(QPainter& painter, QPointF from, QPointF to) {
   return axis.length();
 }
 
-QLinearGradient acrossCylinder(double width, QColor base) {
+// Seen from above, a cylinder's brightest line lies on the side that faces the light,
+// which stands at the upper left of every picture. `normal` is the world direction of the
+// cylinder's local -y side.
+QLinearGradient acrossCylinder(double width, QColor base, QPointF normal) {
+  const QPointF light = kLight;
+  const double facing = QPointF::dotProduct(normal, light);  // -1 .. 1
+  const double shine = 0.5 - 0.3 * facing;  // where the highlight runs, 0 at -y
   QLinearGradient g(0, -width / 2, 0, width / 2);
-  g.setColorAt(0.0, base.darker(190));
-  g.setColorAt(0.22, base.lighter(150));
-  g.setColorAt(0.38, base.lighter(118));
-  g.setColorAt(0.75, base.darker(112));
-  g.setColorAt(1.0, base.darker(230));
+  const bool dark = base.lightness() < 90;
+  // Black anodising shows a narrow pale reflection; bright metal a broad one.
+  const QColor highlight = dark ? QColor(150, 156, 166) : base.lighter(160);
+  const double spread = dark ? 0.07 : 0.16;
+  g.setColorAt(0.0, base.darker(dark ? 140 : 190));
+  g.setColorAt(std::clamp(shine - 2.2 * spread, 0.02, 0.98), base);
+  g.setColorAt(std::clamp(shine - spread, 0.03, 0.98), base.lighter(dark ? 135 : 125));
+  g.setColorAt(std::clamp(shine, 0.04, 0.96), highlight);
+  g.setColorAt(std::clamp(shine + spread, 0.05, 0.97), base.lighter(dark ? 120 : 112));
+  g.setColorAt(std::clamp(shine + 3 * spread, 0.06, 0.98), base.darker(dark ? 115 : 112));
+  g.setColorAt(0.93, base.darker(dark ? 165 : 200));
+  // The ground lit by the light bounces a little back into the shadowed edge.
+  g.setColorAt(1.0, base.darker(dark ? 130 : 160));
   return g;
+}
+
+QPointF sideOf(QPointF from, QPointF to) {
+  const QLineF axis(from, to);
+  const QPointF u = (to - from) / std::max(1e-9, axis.length());
+  return {u.y(), -u.x()};
 }
 
 }  // namespace
 
+QPainterPath cylinderOutline(QPointF from, QPointF to, double width) {
+  const QPointF n = sideOf(from, to) * (width / 2);
+  QPainterPath path;
+  path.addPolygon(QPolygonF{from + n, to + n, to - n, from - n});
+  path.closeSubpath();
+  return path;
+}
+
 void metalCylinder(QPainter& painter, QPointF from, QPointF to, double width, QColor base) {
   painter.save();
+  const QPointF normal = sideOf(from, to);
   const double length = alongAxis(painter, from, to);
   painter.setPen(QPen(base.darker(320), 1));
-  painter.setBrush(acrossCylinder(width, base));
+  painter.setBrush(acrossCylinder(width, base, normal));
   painter.drawRect(QRectF(0, -width / 2, length, width));
   painter.restore();
 }
 
 void knurledBarrel(QPainter& painter, QPointF from, QPointF to, double width, QColor base) {
   painter.save();
+  const QPointF normal = sideOf(from, to);
   const double length = alongAxis(painter, from, to);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(acrossCylinder(width, base));
+  painter.setBrush(acrossCylinder(width, base, normal));
   painter.drawRect(QRectF(0, -width / 2, length, width));
   painter.setPen(QPen(base.darker(260), 1));
   for (double x = 2; x < length - 1; x += 2.5)

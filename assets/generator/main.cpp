@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QRawFont>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -71,6 +73,36 @@ void drawCursor(forms::Cursor cursor, QImage& image) {
     case forms::Cursor::Arrow:
       break;
   }
+}
+
+// The bench control that shows a picture, if any.
+const forms::ControlSpec* benchImageShowing(std::string_view key) {
+  for (const forms::ControlSpec& c : scene::benchWindow().controls)
+    if (c.kind == forms::Kind::Image && c.picture == key) return &c;
+  return nullptr;
+}
+
+// What the bench shows behind a picture where it lies: the bench texture and, in stacking
+// order, the apparatus that never leaves the bench (the tray, the table, the stage): the
+// images behind it that are visible from the start, other telescope views excepted since
+// only one is ever shown. `shown` holds every picture already drawn as the bench shows it.
+QImage backdropOf(const forms::ControlSpec& control, const QHash<QString, QImage>& shown) {
+  constexpr int k = forms::kTwipsPerPixel;
+  const QPoint at(control.rect.left / k, control.rect.top / k);
+  const QImage& bench = shown[qstr(scene::benchWindow().background)];
+  QImage backdrop = bench.copy(QRect(at, QSize(control.rect.width / k, control.rect.height / k)));
+  QPainter p(&backdrop);
+  const auto controls = scene::benchWindow().controls;
+  const auto self = std::find_if(controls.begin(), controls.end(),
+                                 [&](const forms::ControlSpec& c) { return &c == &control; });
+  for (auto behind = controls.rbegin(); behind.base() != self + 1; ++behind) {
+    const forms::ControlSpec& c = *behind;
+    if (c.kind != forms::Kind::Image || !c.visible || c.stretch || c.name == control.name)
+      continue;
+    const auto it = shown.constFind(qstr(c.picture));
+    if (it != shown.constEnd()) p.drawImage(QPoint(c.rect.left / k, c.rect.top / k) - at, *it);
+  }
+  return backdrop;
 }
 
 // The first font file that loads and has every character of the title.
@@ -134,6 +166,7 @@ int main(int argc, char** argv) {
     ++failures;
   };
 
+  QHash<QString, QImage> shown;  // every picture drawn so far, as the bench shows it
   for (const scene::Picture& picture : scene::pictures()) {
     QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(picture.transparent ? QColor(Qt::transparent) : QColor(Qt::white));
@@ -141,6 +174,14 @@ int main(int argc, char** argv) {
       fail("nothing draws the picture " + qstr(picture.key));
       continue;
     }
+    if (picture.transparent) {
+      const forms::ControlSpec* control = benchImageShowing(picture.key);
+      QImage backdrop(image.size(), QImage::Format_RGB32);
+      backdrop.fill(artgen::kBenchPaper);
+      if (control) backdrop = backdropOf(*control, shown);
+      image = artgen::flattenOnto(image, backdrop);
+    }
+    shown.insert(qstr(picture.key), image);
     const QString name = QString::fromStdString(scene::resourcePath(picture)).section('/', -1);
     const QString path = outDir + '/' + name;
     switch (picture.format) {

@@ -54,22 +54,47 @@ void drawTelescope(QImage& image, const scene::TelescopeView& view) {
   const double length = end - start;
   const double eyepiece = start + 0.66 * length;  // where the eyepiece assembly begins
 
+  // The parts along the tube, from the objective out to the eyepiece's rubber cup.
+  struct Part {
+    double from, to, width;  // reaches along the axis, pixels
+    QColor colour;
+    bool knurled;
+  };
+  const double housingEnd = start + 0.8 * length;
+  const Part parts[] = {
+      {start + 14, eyepiece, 22, kEnamel, false},                 // the tube
+      {start, start + 14, 28, kEnamel, false},                    // the objective's cell
+      {start + 0.3 * length, start + 0.3 * length + 8, 30, kSteel, false},  // the clamp ring
+      {eyepiece, housingEnd, 20, kSteel, false},                  // Gauss eyepiece housing
+      {housingEnd, start + 0.9 * length, 21, kEnamel, true},      // focusing grip
+      {start + 0.9 * length, end - 5, 15, kSteel, false},         // eyepiece
+      {end - 5, end, 18, kRubber, false},                         // eye cup
+  };
+  // The illuminator of the Gauss eyepiece sticks out sideways from the housing.
+  const QPointF lamp = at((eyepiece + housingEnd) / 2);
+
   QPainter p(&image);
   prepare(p);
-  metalCylinder(p, at(start + 14), at(eyepiece), 22, kEnamel);
-  metalCylinder(p, at(start), at(start + 14), 28, kEnamel);
-  metalCylinder(p, at(start + 0.3 * length), at(start + 0.3 * length + 8), 30, kSteel);
+  QPainterPath silhouette;
+  for (const Part& part : parts)
+    silhouette = silhouette.united(cylinderOutline(at(part.from), at(part.to), part.width));
+  silhouette = silhouette.united(cylinderOutline(lamp, lamp + side * 22, 13));
+  softShadow(p, silhouette, shadowOffset(7), 3, 0.42);
 
-  // Gauss eyepiece: the housing with the illuminator sticking out sideways.
-  const double housingEnd = start + 0.8 * length;
-  const QPointF lamp = at((eyepiece + housingEnd) / 2);
   metalCylinder(p, lamp, lamp + side * 20, 10, kSteel);
   metalCylinder(p, lamp + side * 17, lamp + side * 22, 13, kEnamel);
-  metalCylinder(p, at(eyepiece), at(housingEnd), 20, kSteel);
-  knurledBarrel(p, at(housingEnd), at(start + 0.9 * length), 21, kEnamel);
-  metalCylinder(p, at(start + 0.9 * length), at(end - 5), 15, kSteel);
-  metalCylinder(p, at(end - 5), at(end), 18, kRubber);
-
+  for (const Part& part : parts) {
+    if (part.knurled)
+      knurledBarrel(p, at(part.from), at(part.to), part.width, part.colour);
+    else
+      metalCylinder(p, at(part.from), at(part.to), part.width, part.colour);
+  }
+  // The objective's glass looks back at the stage: a dark disc seen edge on, with a glint.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(120, 150, 190, 170));
+  const QPointF lens = at(start + 0.8);
+  p.drawPolygon(QPolygonF{lens + side * 11, lens - side * 11, lens - side * 11 + u * 1.4,
+                          lens + side * 11 + u * 1.4});
   if (const std::optional<int> index = elevationScrew(view.position)) {
     const QRectF spot = controlInPicture("tiao", *index, view.picture);
     if (QRectF(image.rect()).contains(spot.center())) {
