@@ -1,0 +1,47 @@
+// Random mouse sequences over the whole bench: the invariants hold after every event,
+// and the sequences get far enough into the experiment for that to mean something.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "chaos.h"
+#include "scene/texts.h"
+
+namespace {
+
+// 20 sessions of 5000 events: 10^5 events, each followed by the full check.
+constexpr std::uint64_t kSeeds = 20;
+constexpr std::size_t kEventsPerSession = 5000;
+
+TEST(RandomSequences, KeepEveryInvariantAndReachEveryStageOfTheExperiment) {
+  // Sights along the way, counted over all sessions: a generator that never gets the
+  // prism levelled or the grating lit would make the invariants hold vacuously.
+  std::map<std::string, int> seen;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    chaos::Session session;
+    chaos::Generator generator(seed, session);
+    const bench::Form1& f = session.form();
+    for (std::size_t i = 0; i < kEventsPerSession; ++i) {
+      const chaos::Action a = generator.next();
+      const auto broken = session.apply(a);
+      ASSERT_FALSE(broken) << "seed " << seed << ", event " << i << " (" << chaos::describe(a)
+                           << "): " << *broken;
+      seen["telescope at 1"] += f.wangpos == 1;
+      seen["telescope at 19"] += f.wangpos == 19;
+      seen["prism on, images level"] += f.san.Visible && f.hy1 == f.hy2;
+      seen["cross image shown"] += f.Line10.Visible;
+      seen["vernier windows over the prism"] += f.label20.Visible && f.san.Visible;
+      seen["vernier windows over the grating"] += f.label20.Visible && f.guang.Visible;
+      seen["reading shown"] +=
+          f.Label16.Visible && f.Label16.Caption != scene::text::kUpperReadingAtStart;
+      seen["spectrum lines shown"] += f.color(2).Visible || f.color(5).Visible;
+      seen["slit image shown"] += f.color(8).Visible;
+      seen["elevation screw reachable"] += f.tiao(1).Visible || f.tiao(2).Visible;
+      seen["elevation moved"] += f.gy0 != 5520;
+    }
+    seen["message boxes"] += static_cast<int>(session.messages());
+  }
+  for (const auto& [sight, count] : seen) EXPECT_GT(count, 0) << "never seen: " << sight;
+}
+
+}  // namespace
