@@ -161,8 +161,16 @@ void lampHousing(QPainter& p, const QRectF& body, const QRectF& window, const QR
 }  // namespace
 
 void drawCloth(QImage& image, const Fonts&) {
+  // Both patches stretch the one picture over their rectangles, each by its own amount;
+  // drawn at the mean of the two, the threads come out within a tenth of the tray's.
+  double x = 1, y = 1;
+  for (const char* patch : {"Image5", "Image4"}) {
+    const QRectF r = controlInPicture(patch, kNo, benchControl("Image1").rect);
+    x *= r.width() / image.width();
+    y *= r.height() / image.height();
+  }
   QPainter p(&image);
-  p.drawImage(0, 0, redCloth(image.width(), image.height()));
+  p.drawImage(0, 0, redCloth(image.width(), image.height(), QPointF(std::sqrt(x), std::sqrt(y))));
 }
 
 void drawTray(QImage& image, const Fonts&) {

@@ -78,8 +78,9 @@ void knurledKnob(QPainter& painter, QPointF centre, double radius, QColor base, 
 // A blurred shadow of `shape`, moved by `offset`.
 void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, double blur,
                 double opacity);
-// The woven red cloth of the tray, at any size.
-QImage redCloth(int width, int height);
+// The woven red cloth of the tray, `trayPixels` tray pixels a picture pixel (1 for
+// the tray itself).
+QImage redCloth(int width, int height, QPointF trayPixels = {1, 1});
 // A glass triangle with bevelled faces and a ground base on its left side.
 void glassPrism(QPainter& painter, const QPolygonF& triangle);
 // A grating in a round holder, centred at `centre`, holder radius `radius`.

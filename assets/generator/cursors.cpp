@@ -88,25 +88,28 @@ void drawPointingHand(QImage& image) {
 void drawPinchingHand(QImage& image) {
   QPainter p(&image);
   prepare(p);
-  // Seen from the side, fingers to the left: thumb and forefinger meet at the hot spot.
+  // Seen from the side, fingers to the left: forefinger and thumb reach out from the hand
+  // and close on the hot spot, leaving an open space between them where the knob would
+  // be held. That space is what tells a pinch from a fist.
   const QPointF tips = hotSpot(forms::Cursor::PinchingHand);
-  constexpr double kFinger = 5;
-  const QPointF meet = tips + QPointF(kFinger / 2, 0);
-  // Drawn back to front, each part outlined, so the overlaps read as in a cartoon.
-  QPainterPath back;
-  back.addRoundedRect(QRectF(13.5, 6.5, 13, 19), 6, 6);
-  outlined(p, back, kGlove);
-  QPainterPath curled;  // the other fingers, curled in behind the pinch
-  curled.addRoundedRect(QRectF(10.5, 13, 8, 6.5), 3.2, 3.2);
-  outlined(p, curled, kGlove);
-  outlined(p, limb(QPointF(17, 22), meet + QPointF(0, 1.3), kFinger, QPointF(10, 22)),
-           kGlove);  // thumb
-  outlined(p, limb(QPointF(17, 9.5), meet + QPointF(0, -1.3), kFinger, QPointF(9.5, 9)),
-           kGlove);  // forefinger
+  const QPointF meet = tips + QPointF(2.2, 0);
+  QLinearGradient shade(0, 6, 0, 26);  // lit from above, like everything on the bench
+  shade.setColorAt(0, kGlove);
+  shade.setColorAt(1, QColor(214, 218, 228));
+
+  QPainterPath back;  // the back of the hand, the other fingers folded away behind it
+  back.addRoundedRect(QRectF(14.5, 7.5, 12.5, 16.5), 5.5, 5.5);
+  outlined(p, back, shade);
+  outlined(p, limb(QPointF(18, 10), meet + QPointF(0.3, -1.6), 4.6, QPointF(9.5, 7.5)),
+           shade);  // forefinger, arched over the knob
+  outlined(p, limb(QPointF(19, 21.5), meet + QPointF(0.3, 1.7), 5, QPointF(11, 23)),
+           shade);  // thumb
   p.setPen(QPen(kCrease, 0.9));
-  p.drawLine(QPointF(19, 13), QPointF(24, 13));  // knuckles on the back of the hand
-  p.drawLine(QPointF(19, 18), QPointF(24, 18));
-  cuff(p, QRectF(25.5, 6.5, 6, 19));
+  p.drawLine(QPointF(20, 12.5), QPointF(24, 12));  // knuckles on the back of the hand
+  p.drawLine(QPointF(20.5, 17), QPointF(24.5, 17));
+  p.drawArc(QRectF(tips.x() + 1.5, tips.y() - 4.2, 3, 2.6), 90 * 16, 120 * 16);  // nails
+  p.drawArc(QRectF(tips.x() + 1.5, tips.y() + 1.6, 3, 2.6), 150 * 16, 120 * 16);
+  cuff(p, QRectF(25.5, 7, 6, 18));
 }
 
 void drawEye(QImage& image) {

@@ -241,28 +241,34 @@ void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, do
   painter.restore();
 }
 
-QImage redCloth(int width, int height) {
+QImage redCloth(int width, int height, QPointF trayPixels) {
   // A plain weave: threads three pixels wide, each with its own dye strength, under a
-  // few broad folds. Sizes differ, the cloth does not.
-  constexpr int kThread = 3;
+  // few broad folds. The cloth is a function of the place on the tray, sampled every
+  // `trayPixels` tray pixels, so a patch drawn coarser and squeezed on the bench shows
+  // threads as wide as the tray's.
+  constexpr double kThread = 3;
   Random random(0xC107);
-  std::vector<double> warp(static_cast<size_t>(width / kThread + 2));
-  std::vector<double> weft(static_cast<size_t>(height / kThread + 2));
+  const int warps = static_cast<int>(width * trayPixels.x() / kThread) + 2;
+  const int wefts = static_cast<int>(height * trayPixels.y() / kThread) + 2;
+  std::vector<double> warp(static_cast<size_t>(warps));
+  std::vector<double> weft(static_cast<size_t>(wefts));
   for (double& d : warp) d = random.range(-0.07, 0.07);
   for (double& d : weft) d = random.range(-0.07, 0.07);
 
   QImage image(width, height, QImage::Format_RGB32);
-  const double base[3] = {176, 26, 34};
+  const double base[3] = {170, 24, 32};
   for (int y = 0; y < height; ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const double v = (y + 0.5) * trayPixels.y();
     for (int x = 0; x < width; ++x) {
-      const int i = x / kThread, j = y / kThread;
+      const double u = (x + 0.5) * trayPixels.x();
+      const int i = static_cast<int>(u / kThread), j = static_cast<int>(v / kThread);
       const bool warpOnTop = (i + j) % 2 == 0;
-      const double across =
-          warpOnTop ? (x % kThread + 0.5) / kThread : (y % kThread + 0.5) / kThread;
-      double light = 0.82 + 0.2 * std::sin(std::numbers::pi * across) +
-                     (warpOnTop ? warp[static_cast<size_t>(i)] : weft[static_cast<size_t>(j)]);
-      light += 0.14 * (valueNoise(x, y, 60, 11) - 0.5) + 0.06 * (valueNoise(x, y, 9, 12) - 0.5);
+      const double across = warpOnTop ? std::fmod(u, kThread) / kThread : std::fmod(v, kThread) / kThread;
+      // Soft thread shading: a sharp weave turns to moire when the patch is squeezed.
+      double light = 0.9 + 0.1 * std::sin(std::numbers::pi * across) +
+                     (warpOnTop ? warp[static_cast<size_t>(i)] : weft[static_cast<size_t>(j)]) * 0.6;
+      light += 0.12 * (valueNoise(u, v, 60, 11) - 0.5) + 0.05 * (valueNoise(u, v, 9, 12) - 0.5);
       int rgb[3];
       for (int c = 0; c < 3; ++c) rgb[c] = std::clamp(static_cast<int>(base[c] * light), 0, 255);
       line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
