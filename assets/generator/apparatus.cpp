@@ -182,8 +182,9 @@ void drawTray(QImage& image, const Fonts&) {
   prepare(p);
   p.drawImage(0, 0, redCloth(image.width(), image.height()));
 
-  // The prism lies on one of its triangular faces.
-  const double side = std::min(prismSpot.width(), prismSpot.height()) * 0.8;
+  // The prism lies on one of its triangular faces, as large as its hotspot allows so
+  // that a press anywhere on the hotspot lands on glass or near it.
+  const double side = std::min(prismSpot.width() / (std::sqrt(3.0) / 2), prismSpot.height()) * 0.94;
   const double height = side * std::sqrt(3.0) / 2;
   const QRectF box(prismSpot.center().x() - height / 2, prismSpot.center().y() - side / 2, height,
                    side);

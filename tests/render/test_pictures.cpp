@@ -1,0 +1,203 @@
+// The pictures as the program embeds them: each decodes in its format at its size, the
+// transparent ones are cut out and the opaque ones are not, every hotspot lies on the
+// part of a picture it stands for, and the cursors point where their hot spots are.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRect>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "render_support.h"
+#include "scene/pictures.h"
+#include "scene/scene.h"
+
+namespace {
+
+using forms::kNoIndex;
+
+QString qpath(const std::string& path) { return QString::fromStdString(path); }
+
+const forms::ControlSpec& benchControl(std::string_view name, int index) {
+  for (const forms::ControlSpec& c : scene::benchWindow().controls)
+    if (c.name == name && c.index == index) return c;
+  throw std::out_of_range("no control " + std::string(name));
+}
+
+QRect pixels(const forms::Rect& r) {
+  constexpr int k = forms::kTwipsPerPixel;
+  return {r.left / k, r.top / k, r.width / k, r.height / k};
+}
+
+struct Format {
+  scene::Format format;
+  QByteArray magic;
+  QByteArray readerName;
+};
+
+const Format kFormats[] = {
+    {scene::Format::Jpeg, QByteArray("\xFF\xD8\xFF", 3), "jpeg"},
+    {scene::Format::Gif, "GIF89a", "gif"},
+    {scene::Format::Png, QByteArray("\x89PNG\r\n\x1A\n", 8), "png"},
+};
+
+const Format& formatOf(scene::Format f) {
+  for (const Format& entry : kFormats)
+    if (entry.format == f) return entry;
+  throw std::logic_error("unknown format");
+}
+
+TEST(Pictures, EachDecodesInItsFormatAtItsSize) {
+  for (const scene::Picture& p : scene::pictures()) {
+    SCOPED_TRACE(std::string(p.key));
+    const QString path = qpath(scene::resourcePath(p));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "not embedded";
+    const Format& format = formatOf(p.format);
+    EXPECT_TRUE(file.read(format.magic.size()) == format.magic) << "wrong signature";
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), format.readerName);
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(p.width, p.height));
+  }
+}
+
+TEST(Pictures, TransparentOnesAreCutOutAtTheCornersAndOpaqueOnesNowhere) {
+  for (const scene::Picture& p : scene::pictures()) {
+    SCOPED_TRACE(std::string(p.key));
+    const QImage image = render_support::pictures().picture(p.key).toImage();
+    ASSERT_FALSE(image.isNull());
+    const int r = image.width() - 1, b = image.height() - 1;
+    if (p.transparent) {
+      for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)})
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
+      continue;
+    }
+    int seeThrough = 0;
+    for (int y = 0; y <= b; ++y)
+      for (int x = 0; x <= r; ++x) seeThrough += qAlpha(image.pixel(x, y)) < 255;
+    EXPECT_EQ(seeThrough, 0);
+  }
+}
+
+// The tray is opaque: there a part is "drawn" where the red cloth does not show.
+bool isCloth(QRgb c) { return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60; }
+
+struct Lies {
+  const char* hotspot;
+  int index;
+  const char* picture;
+  int pictureIndex;
+  // The hotspot reaches past the picture's edge: only the part they share is judged.
+  bool partly = false;
+};
+
+const Lies kLiesOver[] = {
+    {"Label6", kNoIndex, "Image1", kNoIndex},   // the prism in the tray
+    {"Label8", kNoIndex, "Image1", kNoIndex},   // the grating in the tray
+    {"Label12", kNoIndex, "Image3", kNoIndex},  // the lamp switch
+    {"Label22", kNoIndex, "Image3", kNoIndex},  // the slit screw
+    {"gongd", kNoIndex, "Image3", kNoIndex},    // the glow on the lamp's window
+    {"xianshi", kNoIndex, "Image3", kNoIndex},  // the stage centre
+    {"san", kNoIndex, "Image3", kNoIndex},      // the prism set on the stage
+    {"guang", kNoIndex, "Image3", kNoIndex},    // the grating set on the stage
+    {"Label13", 0, "Image3", kNoIndex},         // screws a, b, c on the table
+    {"Label14", 0, "Image3", kNoIndex},
+    {"Label15", 0, "Image3", kNoIndex},
+    {"label20", kNoIndex, "Image3", kNoIndex},  // the vernier windows
+    {"label21", kNoIndex, "Image3", kNoIndex},
+    {"Label13", 1, "Image2", kNoIndex},  // screws a, b, c on the stage top view
+    {"Label14", 1, "Image2", kNoIndex},
+    {"Label15", 1, "Image2", kNoIndex},
+    {"tiao", 2, "wang", 1, true},  // the elevation screw at the upper positions
+    {"tiao", 2, "wang", 2, true},
+    {"tiao", 2, "wang", 3, true},
+    {"tiao", 1, "wang", 17, true},  // and at the lower ones
+    {"tiao", 1, "wang", 18, true},
+    {"tiao", 1, "wang", 19, true},
+};
+
+struct Coverage {
+  int drawn = 0;
+  int judged = 0;  // pixels of the hotspot the picture lies under
+  int area = 0;    // the hotspot's pixels
+};
+
+// How much of a rectangle of the bench is covered by drawn pixels of a picture there.
+Coverage coverage(const QRect& spot, const forms::ControlSpec& under) {
+  const scene::Picture& picture = scene::picture(under.picture);
+  const QImage image = render_support::pictures().picture(under.picture).toImage();
+  const QRect at = pixels(under.rect);
+  Coverage c;
+  c.area = spot.width() * spot.height();
+  const QRect shared = spot.intersected(at);
+  for (int y = shared.top(); y <= shared.bottom(); ++y)
+    for (int x = shared.left(); x <= shared.right(); ++x) {
+      // A stretched picture is sampled where the painter would take it from.
+      const int px = (x - at.left()) * image.width() / at.width();
+      const int py = (y - at.top()) * image.height() / at.height();
+      const QRgb c2 = image.pixel(px, py);
+      ++c.judged;
+      c.drawn += picture.transparent ? qAlpha(c2) > 0 : !isCloth(c2);
+    }
+  return c;
+}
+
+TEST(Pictures, EveryHotspotLiesOnThePartItStandsFor) {
+  auto rows = std::vector<Lies>(std::begin(kLiesOver), std::end(kLiesOver));
+  // The telescope's hotspot lies over the eyepiece of its own view, at every position;
+  // at some positions it reaches a little past the picture's edge.
+  for (int i = 1; i <= 19; ++i) rows.push_back({"tui", i, "wang", i, true});
+  for (const Lies& row : rows) {
+    SCOPED_TRACE(std::string(row.hotspot) + "(" + std::to_string(row.index) + ") over " +
+                 row.picture + "(" + std::to_string(row.pictureIndex) + ")");
+    const QRect spot = pixels(benchControl(row.hotspot, row.index).rect);
+    const Coverage c = coverage(spot, benchControl(row.picture, row.pictureIndex));
+    ASSERT_GT(c.judged, 0) << "the picture does not reach the hotspot";
+    if (!row.partly) {
+      EXPECT_EQ(c.judged, c.area) << "the hotspot reaches off the picture";
+    }
+    EXPECT_GE(c.drawn * 10, c.judged * 3) << c.drawn << " of " << c.judged << " pixels drawn";
+  }
+}
+
+TEST(Pictures, TheClothPatchesHideTheTrayElementsWhollyAndOnlyThem) {
+  // Each patch covers its element's hotspot, and the prism's patch leaves the grating be.
+  const QRect prism = pixels(benchControl("Label6", kNoIndex).rect);
+  const QRect grating = pixels(benchControl("Label8", kNoIndex).rect);
+  const QRect prismPatch = pixels(benchControl("Image5", kNoIndex).rect);
+  const QRect gratingPatch = pixels(benchControl("Image4", kNoIndex).rect);
+  EXPECT_TRUE(prismPatch.contains(prism));
+  EXPECT_TRUE(gratingPatch.contains(grating));
+  EXPECT_FALSE(prismPatch.intersects(grating));
+  const QImage cloth = render_support::pictures().picture("cloth").toImage();
+  int red = 0;
+  for (int y = 0; y < cloth.height(); ++y)
+    for (int x = 0; x < cloth.width(); ++x) red += isCloth(cloth.pixel(x, y));
+  EXPECT_EQ(red, cloth.width() * cloth.height()) << "the patch is red cloth throughout";
+}
+
+TEST(Pictures, CursorsAre32By32WithAlphaAndTouchWithTheirHotSpot) {
+  for (const scene::CursorPicture& c : scene::cursors()) {
+    SCOPED_TRACE(std::string(c.key));
+    const QImage image(qpath(scene::resourcePath(c)));
+    ASSERT_EQ(image.size(), QSize(scene::kCursorSize, scene::kCursorSize));
+    ASSERT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "a cursor is cut out, not a square";
+    int touching = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint p(c.hotX + dx, c.hotY + dy);
+        if (image.rect().contains(p)) touching += qAlpha(image.pixel(p)) > 128;
+      }
+    EXPECT_GT(touching, 0) << "nothing drawn at the hot spot (" << c.hotX << ", " << c.hotY
+                           << ")";
+  }
+}
+
+}  // namespace
