@@ -109,3 +109,37 @@ expect_pixel() {
   got=$(pixel "$1" "$2" "$3")
   [ "$got" = "$4" ] || fail "pixel $2,$3 of $(basename "$1") is $got, expected $4"
 }
+
+# Message boxes are top-level windows of their own: the program's visible windows other
+# than its two forms. Their titles are Chinese, which xdotool cannot search for, so they
+# are found by the program's process id and read back with getwindowname.
+boxes() {
+  local id name
+  for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+    name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+    [ "$name" = Form1 ] || [ "$name" = Form2 ] || echo "$id"
+  done
+}
+box_shown() { [ -n "$(boxes)" ]; }
+no_box() { [ -z "$(boxes)" ]; }
+
+# Waits for one message box with this title, keeps a screenshot of it and answers it.
+answer_box() {
+  local title=$1 shot=$2 id name
+  wait_until 30 "a message box titled $title" box_shown
+  id=$(boxes | head -n 1)
+  name=$(xdotool getwindowname "$id")
+  screenshot "$shot" >/dev/null
+  [ "$name" = "$title" ] || fail "a message box titled '$name', expected '$title'"
+  # Keys sent to a window by id arrive as synthetic events, which this X server refuses
+  # for the box; focus it and type Return for real instead.
+  xdotool windowfocus --sync "$id" key Return
+  wait_until 30 "the message box to close" no_box
+}
+
+# Fails if a message box is open: for steps that must not raise one.
+expect_no_box() {
+  local id
+  id=$(boxes | head -n 1)
+  [ -z "$id" ] || fail "unexpected message box '$(xdotool getwindowname "$id")' $1"
+}
