@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "app/painter.h"
@@ -30,18 +31,23 @@ QPoint pixelOf(const QMouseEvent* e) { return e->position().toPoint(); }
 }  // namespace
 
 FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures)
-    : window_(window), pictures_(pictures) {
+    : window_(window), pictures_(pictures), tracker_(window), cursor_(window.spec().cursor) {
   const std::string_view caption = window.spec().caption;
   setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel);
-  setCursor(pictures_.cursor(window.spec().cursor));
+  setCursor(pictures_.cursor(cursor_));
 }
 
-void FormWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  paintWindow(painter, window_, pictures_, size());
+void FormWidget::paintEvent(QPaintEvent* event) {
+  {
+    QPainter painter(this);
+    paintWindow(painter, window_, pictures_, size(), event->region());
+  }
+  tracker_.painted(event->region(), size());
+  // The first window is up: the other pictures can be decoded while the student looks.
+  pictures_.decodeRestSoon();
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {
@@ -74,9 +80,15 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 
 void FormWidget::afterEvent(QPoint pixel) {
   // The handler may have shown or hidden the control under the pointer.
-  setCursor(pictures_.cursor(
-      window_.cursorAt(pixel.x() * kTwipsPerPixel, pixel.y() * kTwipsPerPixel)));
-  update();
+  const forms::Cursor cursor =
+      window_.cursorAt(pixel.x() * kTwipsPerPixel, pixel.y() * kTwipsPerPixel);
+  if (cursor != cursor_) {
+    cursor_ = cursor;
+    setCursor(pictures_.cursor(cursor));
+  }
+  // Only where a control now looks different; most moves of the pointer change nothing.
+  const QRegion changed = tracker_.changes(size());
+  if (!changed.isEmpty()) update(changed);
 }
 
 }  // namespace app

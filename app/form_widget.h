@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/picture_book.h"
+#include "app/repaint_tracker.h"
 #include "forms/window.h"
 
 namespace app {
@@ -27,6 +28,8 @@ class FormWidget : public QWidget {
 
   forms::Window& window_;
   const PictureBook& pictures_;
+  RepaintTracker tracker_;
+  forms::Cursor cursor_;  // the one last set, so that an event sets it only if it changed
 };
 
 }  // namespace app

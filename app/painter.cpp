@@ -1,6 +1,9 @@
 #include "app/painter.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "scene/pictures.h"
 
 namespace app {
 
@@ -73,8 +76,40 @@ void paintShape(QPainter& p, const forms::Shape& shape) {
 
 }  // namespace
 
+QRect paintedRect(const forms::Control& c) {
+  switch (c.kind()) {
+    case forms::Kind::Label: {
+      const auto& label = static_cast<const forms::Label&>(c);
+      // Text is clipped to the label's rectangle.
+      return label.Caption.empty() ? QRect() : toPixels(label.rect);
+    }
+    case forms::Kind::Image: {
+      const auto& image = static_cast<const forms::Image&>(c);
+      const QRect r = toPixels(image.rect);
+      if (image.stretch) return r;
+      // At natural size the picture may reach beyond the control's rectangle.
+      const scene::Picture& picture = scene::picture(image.picture);
+      return QRect(r.topLeft(), QSize(picture.width, picture.height));
+    }
+    case forms::Kind::Line: {
+      const auto& line = static_cast<const forms::Line&>(c);
+      const double s = kTwipsPerPixel;
+      const int pad = std::max<int>(line.BorderWidth, 1) + 2;  // the pen's width and rounding
+      const int left = int(std::floor(std::min(line.X1, line.X2) / s));
+      const int top = int(std::floor(std::min(line.Y1, line.Y2) / s));
+      const int right = int(std::ceil(std::max(line.X1, line.X2) / s));
+      const int bottom = int(std::ceil(std::max(line.Y1, line.Y2) / s));
+      return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-pad, -pad, pad, pad);
+    }
+    case forms::Kind::Shape:
+      // The outline's antialiasing spills a pixel.
+      return toPixels(static_cast<const forms::Shape&>(c).drawnRect()).adjusted(-2, -2, 2, 2);
+  }
+  return {};
+}
+
 void paintWindow(QPainter& p, const forms::Window& window, const PictureBook& pictures,
-                 QSize size) {
+                 QSize size, const QRegion& exposed) {
   const forms::WindowSpec& spec = window.spec();
   p.fillRect(QRect(QPoint(0, 0), size), toQColor(spec.backColour));
   p.drawPixmap(0, 0, pictures.picture(spec.background));  // natural size, never tiled
@@ -82,6 +117,7 @@ void paintWindow(QPainter& p, const forms::Window& window, const PictureBook& pi
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     const forms::Control& c = **it;
     if (!c.Visible) continue;
+    if (!exposed.isEmpty() && !exposed.intersects(paintedRect(c))) continue;
     switch (c.kind()) {
       case forms::Kind::Label:
         paintLabel(p, static_cast<const forms::Label&>(c), spec.font);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 #include "app/picture_book.h"
 #include "forms/window.h"
@@ -18,7 +19,13 @@ QRect toPixels(const forms::Rect& rect);
 QFont toQFont(const forms::Font& font, const forms::Font& windowFont);
 QString captionText(const std::string& caption);
 
+// The pixels a control can touch when it is drawn: empty for one that draws nothing (a
+// hotspot). Generous by a pixel or two, never short.
+QRect paintedRect(const forms::Control& control);
+
+// Draws the window; with an exposed region, skips the controls that lie wholly outside
+// it (the painter is expected to be clipped to it).
 void paintWindow(QPainter& painter, const forms::Window& window, const PictureBook& pictures,
-                 QSize size);
+                 QSize size, const QRegion& exposed = QRegion());
 
 }  // namespace app

@@ -1,0 +1,160 @@
+// The bench widget repaints only where an event changed a control. Whatever it leaves on
+// the screen must be what painting the whole window afresh gives: a changed control whose
+// place was missed would keep showing its old pixels. A tour of every kind of gesture,
+// delivered to the real widgets, compares the two after each step.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/qt_runtime.h"
+#include "bench/program.h"
+#include "render_support.h"
+
+namespace {
+
+using forms::kTwipsPerPixel;
+
+// The Qt runtime on the 1280 x 1024 screen the bench is tested at; a message box is
+// recorded instead of waiting for a person.
+class TestRuntime : public app::QtRuntime {
+ public:
+  using QtRuntime::QtRuntime;
+  std::vector<std::string> messages;
+  forms::Twips screenWidth() const override { return 1280 * kTwipsPerPixel; }
+  forms::Twips screenHeight() const override { return 1024 * kTwipsPerPixel; }
+  void MsgBox(std::string_view prompt, std::string_view) override {
+    messages.emplace_back(prompt);
+  }
+};
+
+class PartialRepaint : public ::testing::Test {
+ protected:
+  TestRuntime runtime{render_support::pictures()};
+  bench::Program program{runtime};
+  bench::Form1& f = program.form1;
+  QWidget* bench = nullptr;
+
+  void SetUp() override {
+    bench = &runtime.attach(program.benchWindow);
+    QWidget& title = runtime.attach(program.titleWindow);
+    program.start();
+    settle();
+    send(&title, QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(bench->isVisible());
+  }
+
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  static void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+  }
+
+  // A pixel where the control is the front-most one that takes the mouse.
+  QPoint pointOn(const forms::Control& target) const {
+    forms::Rect r{};
+    if (auto* label = dynamic_cast<const forms::Label*>(&target)) r = label->rect;
+    if (auto* image = dynamic_cast<const forms::Image*>(&target)) r = image->rect;
+    for (forms::Twips y = r.top; y < r.top + r.height; y += kTwipsPerPixel)
+      for (forms::Twips x = r.left; x < r.left + r.width; x += kTwipsPerPixel)
+        if (program.benchWindow.controlAt(x, y) == &target)
+          return {x / kTwipsPerPixel, y / kTwipsPerPixel};
+    ADD_FAILURE() << target.displayName() << " takes the mouse nowhere";
+    return {0, 0};
+  }
+
+  void press(const forms::Control& target, Qt::MouseButton button) {
+    const QPoint at = pointOn(target);
+    send(bench, QEvent::MouseButtonPress, at, button);
+    settle();
+    send(bench, QEvent::MouseButtonRelease, at, button);
+    settle();
+  }
+  void click(const forms::Control& target) { press(target, Qt::LeftButton); }
+  void hover(QPoint at) {
+    send(bench, QEvent::MouseMove, at, Qt::NoButton);
+    settle();
+  }
+  void hover(const forms::Control& target) { hover(pointOn(target)); }
+  void level() {
+    for (int i = 0; i < 20 && f.hy1 != f.hy2; ++i)
+      press(f.Label13(0), f.hy1 > f.hy2 ? Qt::RightButton : Qt::LeftButton);
+    ASSERT_EQ(f.hy1, f.hy2);
+  }
+  void hoverVerniers() {
+    ASSERT_TRUE(f.label20.Visible || f.label21.Visible) << "no vernier window open";
+    for (const forms::Label* window : {&f.label20, &f.label21})
+      if (window->Visible) hover(*window);
+  }
+  void turnTo(int position) {
+    for (int i = 0; i < 40 && f.wangpos != position; ++i)
+      press(f.tui(f.wangpos), f.wangpos < position ? Qt::LeftButton : Qt::RightButton);
+    ASSERT_EQ(f.wangpos, position);
+  }
+
+  // The screen as the widget left it, against the whole window painted afresh.
+  void expectScreenIsFresh(const std::string& step) {
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(bench->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = render_support::paint(program.benchWindow, bench->size());
+    ASSERT_EQ(shown.size(), fresh.size()) << step;
+    int wrong = 0;
+    QPoint first;
+    for (int y = 0; y < fresh.height(); ++y)
+      for (int x = 0; x < fresh.width(); ++x)
+        if ((shown.pixel(x, y) & 0xFFFFFF) != (fresh.pixel(x, y) & 0xFFFFFF) && wrong++ == 0)
+          first = {x, y};
+    EXPECT_EQ(wrong, 0) << "after " << step << ": stale pixels, the first at " << first.x()
+                        << "," << first.y();
+  }
+};
+
+TEST_F(PartialRepaint, EveryGestureLeavesTheScreenAsAFreshPaintWould) {
+  const std::vector<std::pair<std::string, std::function<void()>>> tour = {
+      {"the pointer over the lamp switch", [&] { hover(f.Label12); }},
+      {"the lamp switched on under its hint", [&] { click(f.Label12); }},
+      {"the slit widened twice", [&] { press(f.Label22, Qt::LeftButton), press(f.Label22, Qt::LeftButton); }},
+      {"the grating put on", [&] { click(f.Label8); }},
+      {"the telescope turned to 12", [&] { turnTo(12); }},
+      {"the telescope turned to 15", [&] { turnTo(15); }},
+      {"the slit narrowed", [&] { press(f.Label22, Qt::RightButton); }},
+      {"the telescope turned to 9", [&] { turnTo(9); }},
+      {"the lamp switched off", [&] { click(f.Label12); }},
+      {"the stage cleared", [&] { click(f.xianshi); }},
+      {"the prism put on", [&] { click(f.Label6); }},
+      {"the lamp switched on again", [&] { click(f.Label12); }},
+      {"the telescope turned to 2", [&] { turnTo(2); }},
+      {"screw a turned", [&] { press(f.Label13(0), Qt::LeftButton); }},
+      {"screw b turned back", [&] { press(f.Label14(0), Qt::RightButton); }},
+      {"the elevation screw turned", [&] { press(f.tiao(2), Qt::LeftButton); }},
+      {"the images levelled", [&] { level(); }},
+      {"the pointer over the vernier windows", [&] { hoverVerniers(); }},
+      {"the pointer over screw a", [&] { hover(f.Label13(0)); }},
+      {"the pointer over the bare bench", [&] { hover(QPoint(1066, 733)); }},
+      {"the telescope turned to 18", [&] { turnTo(18); }},
+      {"the elevation screw turned there", [&] { press(f.tiao(1), Qt::RightButton); }},
+      {"the pointer over the vernier windows there", [&] { hoverVerniers(); }},
+      {"the stage cleared again", [&] { click(f.xianshi); }},
+      {"the grating put on again", [&] { click(f.Label8); }},
+      {"the telescope turned to 10", [&] { turnTo(10); }},
+  };
+  expectScreenIsFresh("the bench came up");
+  for (const auto& [step, act] : tour) {
+    act();
+    expectScreenIsFresh(step);
+  }
+}
+
+}  // namespace
