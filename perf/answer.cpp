@@ -1,0 +1,303 @@
+// The front end's share of an answer, offscreen at 1280 x 1024: from a mouse event
+// delivered to the bench widget to the end of the repaint it causes, for the heaviest
+// gestures; what a full repaint costs beside painting the visible pictures once; and
+// decoding every picture, the part of start-up that is ours.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/form_widget.h"
+#include "app/painter.h"
+#include "app/picture_book.h"
+#include "app/qt_runtime.h"
+#include "app/startup.h"
+#include "bench/program.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr int kScreenW = 1280;
+constexpr int kScreenH = 1024;
+using forms::kTwipsPerPixel;
+
+// The Qt runtime on a screen of the size the bench is measured at, whatever the platform
+// reports. A message box would wait for a person: no measured gesture may raise one.
+class MeasuredRuntime : public app::QtRuntime {
+ public:
+  using QtRuntime::QtRuntime;
+  forms::Twips screenWidth() const override { return kScreenW * kTwipsPerPixel; }
+  forms::Twips screenHeight() const override { return kScreenH * kTwipsPerPixel; }
+  void MsgBox(std::string_view prompt, std::string_view) override {
+    std::fprintf(stderr, "unexpected message box: %.*s\n", int(prompt.size()), prompt.data());
+    std::abort();
+  }
+};
+
+// Counts the paints of a widget and the pixels they covered.
+class PaintCounter : public QObject {
+ public:
+  long long paints = 0;
+  long long pixels = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+        pixels += static_cast<long long>(r.width()) * r.height();
+    }
+    return false;
+  }
+};
+
+app::PictureBook* book = nullptr;
+
+struct Bench {
+  MeasuredRuntime runtime{*book};
+  bench::Program program{runtime};
+  bench::Form1& f = program.form1;
+  app::FormWidget* widget = nullptr;
+  PaintCounter counter;
+
+  Bench() {
+    widget = &runtime.attach(program.benchWindow);
+    runtime.attach(program.titleWindow);
+    program.start();
+    program.form2.Form_MouseDown();  // the bench comes up
+    settle();
+    widget->installEventFilter(&counter);
+  }
+
+  void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  // A pixel where the control is the front-most one that takes the mouse.
+  QPoint pointOn(const forms::Control& target) const {
+    forms::Rect r{};
+    if (auto* label = dynamic_cast<const forms::Label*>(&target)) r = label->rect;
+    for (forms::Twips y = r.top + r.height / 2; y < r.top + r.height; y += kTwipsPerPixel)
+      for (forms::Twips x = r.left + r.width / 2; x < r.left + r.width; x += kTwipsPerPixel)
+        if (program.benchWindow.controlAt(x, y) == &target)
+          return {x / kTwipsPerPixel, y / kTwipsPerPixel};
+    std::fprintf(stderr, "%s takes the mouse nowhere\n", target.displayName().c_str());
+    std::abort();
+  }
+
+  void send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+  }
+
+  // Delivers one mouse event and returns once the repaint it asked for is done.
+  void deliver(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    send(type, at, button);
+    QCoreApplication::processEvents();
+  }
+
+  void click(const forms::Control& target) {
+    const QPoint at = pointOn(target);
+    deliver(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    deliver(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  }
+
+  void litGrating() {
+    if (!f.gongd.Visible) click(f.Label12);
+    if (!f.guang.Visible) click(f.Label8);
+  }
+};
+
+double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+void report(benchmark::State& state, const Bench& b, long long paintsBefore, long long pixelsBefore) {
+  const double n = double(state.iterations());
+  state.counters["paints"] = double(b.counter.paints - paintsBefore) / n;
+  state.counters["Mpx_painted"] = double(b.counter.pixels - pixelsBefore) / n / 1e6;
+}
+
+// The telescope pressed with the grating on and the lamp lit: every rule and a new
+// layout of the lines. Only the press is timed; its release (which asks for nothing) and
+// its repaint run untimed. Left and right presses alternate between 10 and 11.
+void TelescopePress(benchmark::State& state) {
+  Bench b;
+  b.litGrating();
+  long long i = 0, paints = 0, pixels = 0, released = 0;
+  for (auto _ : state) {
+    const Qt::MouseButton button = i++ % 2 ? Qt::RightButton : Qt::LeftButton;
+    const QPoint at = b.pointOn(b.f.tui(b.f.wangpos));
+    const long long before = b.counter.paints, pixelsBefore = b.counter.pixels;
+    const auto start = std::chrono::steady_clock::now();
+    b.deliver(QEvent::MouseButtonPress, at, button);
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(seconds(start, end));
+    paints += b.counter.paints - before;
+    pixels += b.counter.pixels - pixelsBefore;
+    if (b.counter.paints == before) state.SkipWithError("the press was not repainted");
+    const long long beforeRelease = b.counter.paints;
+    b.deliver(QEvent::MouseButtonRelease, at, button);
+    released += b.counter.paints - beforeRelease;
+  }
+  if (b.f.wangpos != 10 && b.f.wangpos != 11) state.SkipWithError("the telescope wandered");
+  const double n = double(state.iterations());
+  state.counters["paints"] = double(paints) / n;
+  state.counters["Mpx_painted"] = double(pixels) / n / 1e6;
+  state.counters["release_paints"] = double(released) / n;
+}
+
+// The stage clicked with the grating on and the lamp lit: the grating goes back to the
+// tray and the spectrum goes out. The click happens on the release, which is timed; the
+// grating is put back untimed.
+void StageClick(benchmark::State& state) {
+  Bench b;
+  b.litGrating();
+  const QPoint stage = b.pointOn(b.f.xianshi);
+  long long paints = 0, pixels = 0;
+  for (auto _ : state) {
+    b.deliver(QEvent::MouseButtonPress, stage, Qt::LeftButton);
+    const long long before = b.counter.paints, pixelsBefore = b.counter.pixels;
+    const auto start = std::chrono::steady_clock::now();
+    b.deliver(QEvent::MouseButtonRelease, stage, Qt::LeftButton);
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(seconds(start, end));
+    paints += b.counter.paints - before;
+    pixels += b.counter.pixels - pixelsBefore;
+    if (b.f.guang.Visible) state.SkipWithError("the grating stayed on the stage");
+    b.click(b.f.Label8);
+  }
+  const double n = double(state.iterations());
+  state.counters["paints"] = double(paints) / n;
+  state.counters["Mpx_painted"] = double(pixels) / n / 1e6;
+}
+
+// The pointer moved over the bare bench: a hint handler runs and nothing visible changes.
+void MoveOverBench(benchmark::State& state) {
+  Bench b;
+  b.litGrating();
+  const long long paints = b.counter.paints, pixels = b.counter.pixels;
+  int i = 0;
+  for (auto _ : state) b.deliver(QEvent::MouseMove, QPoint(1066 + (i++ % 2), 733), Qt::NoButton);
+  report(state, b, paints, pixels);
+}
+
+// The whole bench repainted through the widget's backing store, as after an expose.
+void FullRepaint(benchmark::State& state) {
+  Bench b;
+  b.litGrating();
+  const long long paints = b.counter.paints, pixels = b.counter.pixels;
+  for (auto _ : state) b.widget->repaint();
+  report(state, b, paints, pixels);
+}
+
+// paintWindow alone into an image of the screen's size: the drawing without the
+// backing store.
+void PaintWindow(benchmark::State& state) {
+  Bench b;
+  b.litGrating();
+  QImage image(kScreenW, kScreenH, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    app::paintWindow(painter, b.program.benchWindow, *book, image.size());
+  }
+}
+
+// The yardstick: the background and every visible picture drawn once, nothing else.
+void PicturesOnce(benchmark::State& state) {
+  Bench b;
+  b.litGrating();
+  QImage image(kScreenW, kScreenH, QImage::Format_RGB32);
+  const forms::Window& w = b.program.benchWindow;
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, book->picture(w.spec().background));
+    for (auto it = w.controls().rbegin(); it != w.controls().rend(); ++it)
+      if ((*it)->Visible && (*it)->kind() == forms::Kind::Image) {
+        const auto& image = static_cast<const forms::Image&>(**it);
+        painter.drawPixmap(app::toPixels(image.rect).topLeft(), book->picture(image.picture));
+      }
+  }
+}
+
+// Before the first window: every picture's header checked and the cursors decoded.
+void CheckPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    app::PictureBook pictures;
+    QString error;
+    if (!pictures.load(&error)) state.SkipWithError(qPrintable(error));
+  }
+}
+
+// Also before the first window: the pictures of the title window, decoded as it paints.
+void DecodeTitlePictures(benchmark::State& state) {
+  const forms::WindowSpec& title = scene::titleWindow();
+  for (auto _ : state) {
+    app::PictureBook pictures;
+    QString error;
+    if (!pictures.load(&error)) state.SkipWithError(qPrintable(error));
+    benchmark::DoNotOptimize(pictures.picture(title.background));
+    for (const forms::ControlSpec& row : title.controls)
+      if (!row.picture.empty()) benchmark::DoNotOptimize(pictures.picture(row.picture));
+  }
+}
+
+// Every picture and cursor decoded from the program's resources; since the title window
+// no longer waits for them, this runs after its first paint.
+void DecodePictures(benchmark::State& state) {
+  for (auto _ : state) {
+    app::PictureBook pictures;
+    QString error;
+    if (!pictures.load(&error)) state.SkipWithError(qPrintable(error));
+    pictures.decodeAll();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  QString error;
+  static app::PictureBook pictures;
+  if (!app::installFont(&error) || !pictures.load(&error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+  book = &pictures;
+
+  benchmark::RegisterBenchmark("answer: telescope press (grating, lamp lit)", TelescopePress)
+      ->UseManualTime()->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("answer: stage click (grating off, lamp lit)", StageClick)
+      ->UseManualTime()->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("answer: move over the bare bench", MoveOverBench)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("paint: full repaint of the bench", FullRepaint)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("paint: paintWindow into an image", PaintWindow)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("paint: visible pictures once", PicturesOnce)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("start-up: check every picture", CheckPictures)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("start-up: check every picture, decode the title's", DecodeTitlePictures)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("start-up: check and decode every picture", DecodePictures)
+      ->Unit(benchmark::kMillisecond);
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
