@@ -44,14 +44,15 @@ wait_until() {
   done
 }
 
+# The server picks a free display itself (-displayfd) and claims it atomically: choosing
+# a number by looking for lock files races with any other X server starting at the same
+# time, and the loser's test then talks to the winner's server.
 start_x() {
-  local n
-  for n in $(seq 91 150); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || break
-  done
-  Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
+    3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":$n"
+  wait_until 30 "the X server's display number" test -s "$OUT/display"
+  export DISPLAY=":$(head -n 1 "$OUT/display")"
   wait_until 30 "the X server" xdotool getdisplaygeometry
 }
 
