@@ -88,7 +88,7 @@ python3 - "$OUT/handlers.json" <<'PY'
 import json, sys
 rows = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"]
 for b in rows:
-    name = b["run_name"].replace("/manual_time", "")
+    name = b["run_name"].split("/")[0]
     print(f"  {name:<52} {b['real_time']:8.1f} ns   {b['real_time'] / 2000:6.3f} of the goal")
 print(f"  slowest: {max(b['real_time'] for b in rows):.1f} ns")
 PY
@@ -100,7 +100,7 @@ answers() {  # LABEL OUTPUT [FILTER]
     --benchmark_filter="${3:-.}" --benchmark_out="$2" --benchmark_out_format=json >/dev/null 2>&1
 }
 QT_QPA_PLATFORM=offscreen answers offscreen "$OUT/answer.json"
-(unset QT_QPA_PLATFORM; answers xvfb "$OUT/decode-xvfb.json" decode)
+(unset QT_QPA_PLATFORM; answers xvfb "$OUT/decode-xvfb.json" start-up)
 echo "== 3. answer: mouse event delivered to the bench widget to the end of its repaint," \
   "offscreen 1280 x 1024, median of $REPS (goal under 2 ms; a frame is 16.7 ms)"
 python3 - "$OUT/answer.json" <<'PY'
