@@ -16,4 +16,12 @@ QImage paint(const forms::Window& window, QSize size = {1280, 1024});
 // The colour at a pixel as 0xRRGGBB, for readable comparisons.
 unsigned rgbAt(const QImage& image, int x, int y);
 
+// The field of view's colours as painted.
+constexpr unsigned kFieldGrey = 0xC0C0C0;
+constexpr unsigned kBlack = 0x000000;
+constexpr unsigned kGreen = 0x00FF00;
+constexpr unsigned kYellow = 0xFFFF00;
+constexpr unsigned kPurple = 0x800080;
+constexpr unsigned kCrossImage = 0xC04000;
+
 }  // namespace render_support

@@ -12,13 +12,8 @@
 
 namespace {
 
-using render_support::paint;
-using render_support::rgbAt;
+using namespace render_support;
 using testing_support::Bench;
-
-constexpr unsigned kFieldGrey = 0xC0C0C0;
-constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kGreen = 0x00FF00;
 
 bool isRed(QRgb c) { return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60; }
 

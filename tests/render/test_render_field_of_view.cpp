@@ -7,16 +7,11 @@
 
 namespace {
 
-using render_support::paint;
-using render_support::rgbAt;
+using namespace render_support;
 using testing_support::Bench;
 
-constexpr unsigned kGrey = 0xC0C0C0;
-constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kYellow = 0xFFFF00;
-constexpr unsigned kGreen = 0x00FF00;
-constexpr unsigned kPurple = 0x800080;
-constexpr unsigned kCross = 0xC04000;
+constexpr unsigned kGrey = kFieldGrey;
+constexpr unsigned kCross = kCrossImage;
 
 struct Probe {
   const char* what;
