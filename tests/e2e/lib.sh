@@ -48,6 +48,7 @@ wait_until() {
 # a number by looking for lock files races with any other X server starting at the same
 # time, and the loser's test then talks to the winner's server.
 start_x() {
+  rm -f "$OUT/display"  # a number left by an earlier run would name another server
   Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
     3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -59,6 +60,19 @@ start_x() {
 start_app() {
   "$SPECTROLAB" >"$OUT/app.log" 2>&1 &
   APP_PID=$!
+}
+
+# bench_painted SHOT: the field of view's grey disc shows in a screenshot kept as SHOT.png.
+bench_painted() { [ "$(pixel "$(screenshot "$1")" 800 460)" = c0c0c0 ]; }
+
+# open_bench [SHOT]: with the program started, a left press on the title window opens the
+# bench; waits until it has been painted (screenshot SHOT.png, "bench" by default).
+open_bench() {
+  local shot=${1:-bench}
+  wait_until 60 "the title window ($shot)" window_shown Form2
+  xdotool mousemove 640 512 click 1
+  wait_until 30 "the bench ($shot)" window_shown Form1
+  wait_until 30 "the bench painted ($shot)" bench_painted "$shot"
 }
 
 # The id of the visible top-level window with this exact title.

@@ -16,11 +16,7 @@ run_case() {
   shift
   env "$@" "$SPECTROLAB" >"$OUT/$name.log" 2>&1 &
   APP_PID=$!
-  wait_until 60 "the title window ($name)" window_shown Form2
-  xdotool mousemove 640 512 click 1
-  wait_until 30 "the bench ($name)" window_shown Form1
-  field_painted() { [ "$(pixel "$(screenshot "$name")" 800 460)" = c0c0c0 ]; }
-  wait_until 30 "the bench painted ($name)" field_painted
+  open_bench "$name"
   TEXT=$(signature "$OUT/$name.png" $INSTRUCTIONS)
 
   # Pressing the empty stage brings up the hint box, centred on the bench.

@@ -77,11 +77,7 @@ turn() {  # turn FROM BUTTON
 
 start_x
 start_app
-wait_until 60 "the title window" window_shown Form2
-click 640 512
-wait_until 30 "the bench" window_shown Form1
-field_painted() { [ "$(pixel "$(screenshot probe)" 800 460)" = c0c0c0 ]; }
-wait_until 30 "the bench painted" field_painted
+open_bench probe
 shot bench
 BLANK_UPPER=$(ink "$SHOT" $UPPER_READING)
 BLANK_LOWER=$(ink "$SHOT" $LOWER_READING)

@@ -5,11 +5,7 @@
 
 start_x
 start_app
-wait_until 60 "the title window" window_shown Form2
-xdotool mousemove 640 512 click 1
-wait_until 30 "the bench" window_shown Form1
-field_painted() { [ "$(pixel "$(screenshot bench)" 800 460)" = c0c0c0 ]; }
-wait_until 30 "the bench painted" field_painted
+open_bench
 
 # Left clicks on the lamp switch and on the grating in the tray.
 xdotool mousemove 180 380 click 1

@@ -15,11 +15,7 @@ RANDOM=$SEED
 
 start_x
 start_app
-wait_until 60 "the title window" window_shown Form2
-xdotool mousemove 640 512 click 1
-wait_until 30 "the bench" window_shown Form1
-field_painted() { [ "$(pixel "$(screenshot bench)" 800 460)" = c0c0c0 ]; }
-wait_until 30 "the bench painted" field_painted
+open_bench
 
 alive() {
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after $sent actions: $(tail -n 5 "$OUT/app.log")"

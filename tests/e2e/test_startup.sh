@@ -20,9 +20,7 @@ wait_until 30 "the bench" window_shown Form1
 wait_until 30 "the title window to go" window_gone Form2
 bench=$(window_id Form1)
 [ "$(geometry "$bench")" = "0 0 $SCREEN_W $SCREEN_H" ] || fail "bench at $(geometry "$bench")"
-# The field of view's grey disc shows once the first paint has landed.
-field_painted() { [ "$(pixel "$(screenshot bench)" 800 460)" = c0c0c0 ]; }
-wait_until 30 "the bench painted" field_painted
+wait_until 30 "the bench painted" bench_painted bench
 
 "$XCLOSE" "$bench"
 wait_for_exit
