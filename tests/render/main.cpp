@@ -29,6 +29,7 @@ unsigned rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0
 int main(int argc, char** argv) {
   // Test discovery runs this binary at build time, where no display may exist.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("XDG_RUNTIME_DIR", SPECTRO_RUNTIME_DIR, 0);  // a private folder, unless given one
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   QString error;
