@@ -26,8 +26,6 @@ int shiftMask(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-QPoint pixelOf(const QMouseEvent* e) { return e->position().toPoint(); }
-
 }  // namespace
 
 FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures)
@@ -51,23 +49,21 @@ void FormWidget::paintEvent(QPaintEvent* event) {
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = pixelOf(e);
-  window_.mouseDown(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel, buttonMask(e->button()),
-                    shiftMask(e->modifiers()));
-  afterEvent(p);
+  route(e, &forms::Window::mouseDown, e->button());
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = pixelOf(e);
-  window_.mouseUp(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel, buttonMask(e->button()),
-                  shiftMask(e->modifiers()));
-  afterEvent(p);
+  route(e, &forms::Window::mouseUp, e->button());
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = pixelOf(e);
-  window_.mouseMove(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel, buttonMask(e->buttons()),
-                    shiftMask(e->modifiers()));
+  route(e, &forms::Window::mouseMove, e->buttons());
+}
+
+void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons) {
+  const QPoint p = e->position().toPoint();
+  (window_.*input)(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel, buttonMask(buttons),
+                   shiftMask(e->modifiers()));
   afterEvent(p);
 }
 

@@ -24,6 +24,9 @@ class FormWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The window's mouseDown, mouseUp or mouseMove, in twips.
+  using MouseInput = void (forms::Window::*)(forms::Twips, forms::Twips, int, int);
+  void route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons);
   void afterEvent(QPoint pixel);
 
   forms::Window& window_;
