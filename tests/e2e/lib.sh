@@ -57,10 +57,24 @@ start_x() {
   wait_until 30 "the X server" xdotool getdisplaygeometry
 }
 
+# start_app [VAR=VALUE | -u VAR]...: starts the program (under env with these changes)
+# and waits until its title window shows or it has ended. This Xvfb now and then refuses
+# a client that connects at the very moment another one does (our polling xdotool): the
+# program then ends at once with its "cannot open a display" line. That is the server's
+# doing, not the program's, so such a start is tried again.
 start_app() {
-  "$SPECTROLAB" >"$OUT/app.log" 2>&1 &
-  APP_PID=$!
+  local attempt
+  for attempt in 1 2 3; do
+    env "$@" "$SPECTROLAB" >"$OUT/app.log" 2>&1 &
+    APP_PID=$!
+    wait_until 60 "the program's title window" started_or_ended
+    kill -0 "$APP_PID" 2>/dev/null && return 0
+    grep -q "cannot open a display" "$OUT/app.log" || return 0
+    wait "$APP_PID" || true
+    echo "the X server refused the program's connection; starting it again" >&2
+  done
 }
+started_or_ended() { ! kill -0 "$APP_PID" 2>/dev/null || window_shown Form2; }
 
 # bench_painted SHOT: the field of view's grey disc shows in a screenshot kept as SHOT.png.
 bench_painted() { [ "$(pixel "$(screenshot "$1")" 800 460)" = c0c0c0 ]; }

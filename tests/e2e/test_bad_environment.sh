@@ -14,8 +14,7 @@ signature() { "$CONVERT" "$1" -crop "$2" +repage -format '%#' info:; }
 run_case() {
   local name=$1 id shot
   shift
-  env "$@" "$SPECTROLAB" >"$OUT/$name.log" 2>&1 &
-  APP_PID=$!
+  start_app "$@"
   open_bench "$name"
   TEXT=$(signature "$OUT/$name.png" $INSTRUCTIONS)
 
@@ -42,7 +41,7 @@ run_case() {
 
   "$XCLOSE" "$(window_id Form1)"
   wait_for_exit
-  [ "$APP_STATUS" = 0 ] || fail "$name: the program ended with status $APP_STATUS: $(cat "$OUT/$name.log")"
+  [ "$APP_STATUS" = 0 ] || fail "$name: the program ended with status $APP_STATUS: $(cat "$OUT/app.log")"
 }
 
 start_x
