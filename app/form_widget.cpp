@@ -29,8 +29,8 @@ int shiftMask(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures)
-    : window_(window), pictures_(pictures), tracker_(window), cursor_(window.spec().cursor) {
-  const std::string_view caption = window.spec().caption;
+    : window_(window), pictures_(pictures), tracker_(window), cursor_(window.layout().cursor) {
+  const std::string_view caption = window.layout().caption;
   setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -110,9 +110,9 @@ QRect paintedRect(const forms::Control& c) {
 
 void paintWindow(QPainter& p, const forms::Window& window, const PictureBook& pictures,
                  QSize size, const QRegion& exposed) {
-  const forms::WindowSpec& spec = window.spec();
-  p.fillRect(QRect(QPoint(0, 0), size), toQColor(spec.backColour));
-  p.drawPixmap(0, 0, pictures.picture(spec.background));  // natural size, never tiled
+  const forms::WindowLayout& layout = window.layout();
+  p.fillRect(QRect(QPoint(0, 0), size), toQColor(layout.backColour));
+  p.drawPixmap(0, 0, pictures.picture(layout.background));  // natural size, never tiled
   const auto& controls = window.controls();
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     const forms::Control& c = **it;
@@ -120,7 +120,7 @@ void paintWindow(QPainter& p, const forms::Window& window, const PictureBook& pi
     if (!exposed.isEmpty() && !exposed.intersects(paintedRect(c))) continue;
     switch (c.kind()) {
       case forms::Kind::Label:
-        paintLabel(p, static_cast<const forms::Label&>(c), spec.font);
+        paintLabel(p, static_cast<const forms::Label&>(c), layout.font);
         break;
       case forms::Kind::Image:
         paintImage(p, static_cast<const forms::Image&>(c), pictures);

@@ -10,7 +10,7 @@
 
 namespace forms {
 
-struct ControlSpec {
+struct ControlRow {
   Kind kind = Kind::Label;
   std::string_view name{};
   int index = kNoIndex;
@@ -28,7 +28,7 @@ struct ControlSpec {
   int borderWidth = 1;  // lines, in pixels
 };
 
-struct WindowSpec {
+struct WindowLayout {
   std::string_view caption{};
   Twips clientWidth = 0;
   Twips clientHeight = 0;
@@ -37,7 +37,7 @@ struct WindowSpec {
   Cursor cursor = Cursor::Arrow;
   Font font{};                   // the window's default font
   bool centred = false;          // put in the middle of the screen when first shown
-  std::span<const ControlSpec> controls{};  // front-most first
+  std::span<const ControlRow> controls{};  // front-most first
 };
 
 }  // namespace forms

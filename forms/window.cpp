@@ -6,7 +6,7 @@ namespace forms {
 
 namespace {
 
-std::unique_ptr<Control> make(const ControlSpec& s) {
+std::unique_ptr<Control> make(const ControlRow& s) {
   const std::string name(s.name);
   switch (s.kind) {
     case Kind::Label:
@@ -27,10 +27,10 @@ std::unique_ptr<Control> make(const ControlSpec& s) {
 
 }  // namespace
 
-Window::Window(const WindowSpec& spec, Runtime& runtime)
-    : spec_(spec), runtime_(runtime), width_(spec.clientWidth), height_(spec.clientHeight) {
-  controls_.reserve(spec.controls.size());
-  for (const ControlSpec& row : spec.controls) controls_.push_back(make(row));
+Window::Window(const WindowLayout& layout, Runtime& runtime)
+    : layout_(layout), runtime_(runtime), width_(layout.clientWidth), height_(layout.clientHeight) {
+  controls_.reserve(layout.controls.size());
+  for (const ControlRow& row : layout.controls) controls_.push_back(make(row));
 }
 
 Control* Window::find(std::string_view name, int index) const {
@@ -48,7 +48,7 @@ Control* Window::controlAt(Twips x, Twips y) const {
 Cursor Window::cursorAt(Twips x, Twips y) const {
   const Control* c = controlAt(x, y);
   if (c && c->cursor() != Cursor::Arrow) return c->cursor();
-  return spec_.cursor;
+  return layout_.cursor;
 }
 
 void Window::on(std::string_view name, Event event, Handler handler) {
@@ -89,7 +89,7 @@ void Window::mouseMove(Twips x, Twips y, int buttons, int shift) {
 
 void Window::Show() {
   if (!loaded_) return;
-  if (spec_.centred && !shownBefore_) {
+  if (layout_.centred && !shownBefore_) {
     left_ = (runtime_.screenWidth() - width_) / 2;
     top_ = (runtime_.screenHeight() - height_) / 2;
   }

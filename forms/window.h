@@ -12,7 +12,7 @@
 
 #include "forms/control.h"
 #include "forms/runtime.h"
-#include "forms/scene_spec.h"
+#include "forms/layout.h"
 
 namespace forms {
 
@@ -22,11 +22,11 @@ class Window {
   // The name under which the window's own surface raises events ("Form_MouseMove").
   static constexpr std::string_view kSurface = "Form";
 
-  Window(const WindowSpec& spec, Runtime& runtime);
+  Window(const WindowLayout& layout, Runtime& runtime);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  const WindowSpec& spec() const { return spec_; }
+  const WindowLayout& layout() const { return layout_; }
   Runtime& runtime() const { return runtime_; }
 
   // Controls in stacking order, the front-most first; painting runs it backwards.
@@ -75,7 +75,7 @@ class Window {
   static T& cast(Control* c, std::string_view name);
   void raise(const Control* target, Event event, MouseArgs args);
 
-  const WindowSpec& spec_;
+  const WindowLayout& layout_;
   Runtime& runtime_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::pair<std::string, Event>, Handler, std::less<>> handlers_;

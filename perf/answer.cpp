@@ -221,7 +221,7 @@ void PicturesOnce(benchmark::State& state) {
   const forms::Window& w = b.program.benchWindow;
   for (auto _ : state) {
     QPainter painter(&image);
-    painter.drawPixmap(0, 0, book->picture(w.spec().background));
+    painter.drawPixmap(0, 0, book->picture(w.layout().background));
     for (auto it = w.controls().rbegin(); it != w.controls().rend(); ++it)
       if ((*it)->Visible && (*it)->kind() == forms::Kind::Image) {
         const auto& image = static_cast<const forms::Image&>(**it);
@@ -241,13 +241,13 @@ void CheckPictures(benchmark::State& state) {
 
 // Also before the first window: the pictures of the title window, decoded as it paints.
 void DecodeTitlePictures(benchmark::State& state) {
-  const forms::WindowSpec& title = scene::titleWindow();
+  const forms::WindowLayout& title = scene::titleWindow();
   for (auto _ : state) {
     app::PictureBook pictures;
     QString error;
     if (!pictures.load(&error)) state.SkipWithError(qPrintable(error));
     benchmark::DoNotOptimize(pictures.picture(title.background));
-    for (const forms::ControlSpec& row : title.controls)
+    for (const forms::ControlRow& row : title.controls)
       if (!row.picture.empty()) benchmark::DoNotOptimize(pictures.picture(row.picture));
   }
 }

@@ -6,7 +6,7 @@ namespace scene {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlRow;
 using forms::Cursor;
 using forms::Font;
 using forms::Kind;
@@ -58,31 +58,31 @@ constexpr std::string_view kWangKeys[] = {
 
 // Only the pair at the start position is visible once the bench has loaded; the scene
 // itself leaves them all visible and the load handler hides the others.
-constexpr ControlSpec tui(int i) {
+constexpr ControlRow tui(int i) {
   return {.kind = Kind::Label, .name = "tui", .index = i, .rect = kTelescope[i - 1].hotspot,
           .cursor = Cursor::PinchingHand};
 }
-constexpr ControlSpec wang(int i) {
+constexpr ControlRow wang(int i) {
   return {.kind = Kind::Image, .name = "wang", .index = i,
           .rect = kTelescope[i - 1].picture, .picture = kWangKeys[i - 1]};
 }
-constexpr ControlSpec hotspot(std::string_view name, int index, forms::Rect rect,
+constexpr ControlRow hotspot(std::string_view name, int index, forms::Rect rect,
                               bool visible, Cursor cursor = Cursor::PointingHand) {
   return {.kind = Kind::Label, .name = name, .index = index, .rect = rect, .cursor = cursor,
           .visible = visible};
 }
-constexpr ControlSpec text(std::string_view name, int index, forms::Rect rect,
+constexpr ControlRow text(std::string_view name, int index, forms::Rect rect,
                            std::string_view caption, Font font, bool visible,
                            forms::Colour colour = kBlue) {
   return {.kind = Kind::Label, .name = name, .index = index, .rect = rect, .caption = caption,
           .font = font, .colour = colour, .visible = visible};
 }
-constexpr ControlSpec line(std::string_view name, int index, float x1, float y1, float x2,
+constexpr ControlRow line(std::string_view name, int index, float x1, float y1, float x2,
                            float y2, forms::Colour colour, int width, bool visible = true) {
   return {.kind = Kind::Line, .name = name, .index = index, .x1 = x1, .y1 = y1, .x2 = x2,
           .y2 = y2, .colour = colour, .visible = visible, .borderWidth = width};
 }
-constexpr ControlSpec image(std::string_view name, forms::Rect rect, std::string_view picture,
+constexpr ControlRow image(std::string_view name, forms::Rect rect, std::string_view picture,
                             bool stretch, bool visible) {
   return {.kind = Kind::Image, .name = name, .rect = rect, .picture = picture,
           .stretch = stretch, .visible = visible};
@@ -91,7 +91,7 @@ constexpr ControlSpec image(std::string_view name, forms::Rect rect, std::string
 constexpr int kNo = forms::kNoIndex;
 
 // Form1, front-most first.
-constexpr ControlSpec kBench[] = {
+constexpr ControlRow kBench[] = {
     hotspot("tiao", 2, {6720, 2760, 1095, 975}, false),
     text("Label7", 0, {6240, 3480, 2055, 495}, text::kElevationScrew, kSong105, false),
     line("Line10", kNo, 12555, 6255, 12555, 6755, kCrossImage, 2),
@@ -185,25 +185,25 @@ constexpr ControlSpec kBench[] = {
 };
 
 // Form2: the banner over the laboratory photo.
-constexpr ControlSpec kTitle[] = {
+constexpr ControlRow kTitle[] = {
     {.kind = Kind::Image, .name = "Image1", .rect = {2040, 600, 5580, 810}, .picture = "banner",
      .cursor = Cursor::PointingHand},
 };
 
-constexpr forms::WindowSpec kBenchWindow{
+constexpr forms::WindowLayout kBenchWindow{
     .caption = text::kBenchCaption, .clientWidth = 4680, .clientHeight = 3195,
     .background = "bench", .backColour = kButtonFace, .cursor = Cursor::Arrow,
     .font = kWindowFont, .controls = kBench};
 
-constexpr forms::WindowSpec kTitleWindow{
+constexpr forms::WindowLayout kTitleWindow{
     .caption = text::kTitleCaption, .clientWidth = 9075, .clientHeight = 6645,
     .background = "laboratory", .backColour = kButtonFace, .cursor = Cursor::PointingHand,
     .font = kWindowFont, .centred = true, .controls = kTitle};
 
 }  // namespace
 
-const forms::WindowSpec& benchWindow() { return kBenchWindow; }
-const forms::WindowSpec& titleWindow() { return kTitleWindow; }
+const forms::WindowLayout& benchWindow() { return kBenchWindow; }
+const forms::WindowLayout& titleWindow() { return kTitleWindow; }
 std::span<const TelescopeView> telescopeViews() { return kTelescope; }
 
 }  // namespace scene

@@ -4,12 +4,12 @@
 
 #include <span>
 
-#include "forms/scene_spec.h"
+#include "forms/layout.h"
 
 namespace scene {
 
-const forms::WindowSpec& benchWindow();  // Form1
-const forms::WindowSpec& titleWindow();  // Form2
+const forms::WindowLayout& benchWindow();  // Form1
+const forms::WindowLayout& titleWindow();  // Form2
 
 // The telescope at each of its nineteen positions: the hotspot over the eyepiece and
 // the picture of the whole instrument, both in twips, and the picture's pixel size.

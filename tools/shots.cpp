@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     ShotRuntime runtime;
     bench::Program program(runtime);
     program.start();
-    const forms::WindowSpec& title = program.titleWindow.spec();
+    const forms::WindowLayout& title = program.titleWindow.layout();
     ok = save(paint(program.titleWindow, pictures,
                     QSize(title.clientWidth, title.clientHeight) / forms::kTwipsPerPixel),
               out + "/title.jpg") &&

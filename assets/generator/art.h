@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "forms/scene_spec.h"
+#include "forms/layout.h"
 #include "scene/scene.h"
 
 namespace artgen {
@@ -53,7 +53,7 @@ double valueNoise(double x, double y, double cell, std::uint32_t seed);
 // ---- Where things lie ----------------------------------------------------------------
 
 // A control of the bench window by name and index; throws if the table lacks it.
-const forms::ControlSpec& benchControl(std::string_view name, int index = forms::kNoIndex);
+const forms::ControlRow& benchControl(std::string_view name, int index = forms::kNoIndex);
 // A bench rectangle (twips) in the pixel coordinates of a picture lying at `picture`.
 QRectF toPicture(const forms::Rect& rect, const forms::Rect& picture);
 QRectF controlInPicture(std::string_view name, int index, const forms::Rect& picture);

@@ -48,8 +48,8 @@ double valueNoise(double x, double y, double cell, std::uint32_t seed) {
   return std::lerp(top, bottom, fy);
 }
 
-const forms::ControlSpec& benchControl(std::string_view name, int index) {
-  for (const forms::ControlSpec& c : scene::benchWindow().controls)
+const forms::ControlRow& benchControl(std::string_view name, int index) {
+  for (const forms::ControlRow& c : scene::benchWindow().controls)
     if (c.name == name && c.index == index) return c;
   throw std::out_of_range("the bench has no control " + std::string(name) + "(" +
                           std::to_string(index) + ")");

@@ -76,8 +76,8 @@ void drawCursor(forms::Cursor cursor, QImage& image) {
 }
 
 // The bench control that shows a picture, if any.
-const forms::ControlSpec* benchImageShowing(std::string_view key) {
-  for (const forms::ControlSpec& c : scene::benchWindow().controls)
+const forms::ControlRow* benchImageShowing(std::string_view key) {
+  for (const forms::ControlRow& c : scene::benchWindow().controls)
     if (c.kind == forms::Kind::Image && c.picture == key) return &c;
   return nullptr;
 }
@@ -86,7 +86,7 @@ const forms::ControlSpec* benchImageShowing(std::string_view key) {
 // order, the apparatus that never leaves the bench (the tray, the table, the stage): the
 // images behind it that are visible from the start, other telescope views excepted since
 // only one is ever shown. `shown` holds every picture already drawn as the bench shows it.
-QImage backdropOf(const forms::ControlSpec& control, const QHash<QString, QImage>& shown) {
+QImage backdropOf(const forms::ControlRow& control, const QHash<QString, QImage>& shown) {
   constexpr int k = forms::kTwipsPerPixel;
   const QPoint at(control.rect.left / k, control.rect.top / k);
   const QImage& bench = shown[qstr(scene::benchWindow().background)];
@@ -94,9 +94,9 @@ QImage backdropOf(const forms::ControlSpec& control, const QHash<QString, QImage
   QPainter p(&backdrop);
   const auto controls = scene::benchWindow().controls;
   const auto self = std::find_if(controls.begin(), controls.end(),
-                                 [&](const forms::ControlSpec& c) { return &c == &control; });
+                                 [&](const forms::ControlRow& c) { return &c == &control; });
   for (auto behind = controls.rbegin(); behind.base() != self + 1; ++behind) {
-    const forms::ControlSpec& c = *behind;
+    const forms::ControlRow& c = *behind;
     if (c.kind != forms::Kind::Image || !c.visible || c.stretch || c.name == control.name)
       continue;
     const auto it = shown.constFind(qstr(c.picture));
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (picture.transparent) {
-      const forms::ControlSpec* control = benchImageShowing(picture.key);
+      const forms::ControlRow* control = benchImageShowing(picture.key);
       QImage backdrop(image.size(), QImage::Format_RGB32);
       backdrop.fill(artgen::kBenchPaper);
       if (control) backdrop = backdropOf(*control, shown);

@@ -22,8 +22,8 @@ using forms::kNoIndex;
 
 QString qpath(const std::string& path) { return QString::fromStdString(path); }
 
-const forms::ControlSpec& benchControl(std::string_view name, int index) {
-  for (const forms::ControlSpec& c : scene::benchWindow().controls)
+const forms::ControlRow& benchControl(std::string_view name, int index) {
+  for (const forms::ControlRow& c : scene::benchWindow().controls)
     if (c.name == name && c.index == index) return c;
   throw std::out_of_range("no control " + std::string(name));
 }
@@ -129,7 +129,7 @@ struct Coverage {
 };
 
 // How much of a rectangle of the bench is covered by drawn pixels of a picture there.
-Coverage coverage(const QRect& spot, const forms::ControlSpec& under) {
+Coverage coverage(const QRect& spot, const forms::ControlRow& under) {
   const scene::Picture& picture = scene::picture(under.picture);
   const QImage image = render_support::pictures().picture(under.picture).toImage();
   const QRect at = pixels(under.rect);

@@ -75,7 +75,7 @@ TEST(RenderBench, TheBackgroundIsNeverTiledOrStretched) {
 TEST(RenderBench, EveryCharacterTheStudentReadsIsInTheFontThatDrawsIt) {
   std::vector<std::pair<forms::Font, std::string_view>> texts;
   for (const auto* window : {&scene::benchWindow(), &scene::titleWindow()})
-    for (const forms::ControlSpec& row : window->controls)
+    for (const forms::ControlRow& row : window->controls)
       if (!row.caption.empty()) texts.emplace_back(row.font, row.caption);
   namespace t = scene::text;
   // Message boxes and the reading captions use the windows' default font.

@@ -8,12 +8,12 @@
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlRow;
 using forms::Event;
 using forms::Kind;
 using testing_support::FakeRuntime;
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
     {.kind = Kind::Label, .name = "front", .rect = {0, 0, 100, 100}},
     {.kind = Kind::Line, .name = "stroke", .x1 = 0, .y1 = 50, .x2 = 300, .y2 = 50},
     {.kind = Kind::Shape, .name = "disc", .rect = {0, 0, 300, 300},
@@ -22,7 +22,7 @@ constexpr ControlSpec kRows[] = {
     {.kind = Kind::Label, .name = "spot", .index = 1, .rect = {200, 0, 50, 50}},
     {.kind = Kind::Image, .name = "back", .rect = {0, 0, 250, 250}, .picture = "stage"},
 };
-constexpr forms::WindowSpec kSpec{.caption = "Test", .clientWidth = 400, .clientHeight = 400,
+constexpr forms::WindowLayout kSpec{.caption = "Test", .clientWidth = 400, .clientHeight = 400,
                                   .controls = kRows};
 
 struct Recorded {
