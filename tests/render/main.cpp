@@ -26,6 +26,11 @@ unsigned rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0
 
 }  // namespace render_support
 
+// Under the address sanitizer: Qt and fontconfig keep caches for the life of the process,
+// and the leak checker's tracer dies in a Qt process at exit. Leaks of our own code are
+// looked for by the unit tests, which run without Qt.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char** argv) {
   // Test discovery runs this binary at build time, where no display may exist.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
