@@ -26,11 +26,6 @@ constexpr Picture kFixed[] = {
     {"glow", Format::Gif, 36, 10, false, "a short pale strip of light"},
 };
 
-constexpr std::string_view kTelescopeKeys[] = {
-    "wang1",  "wang2",  "wang3",  "wang4",  "wang5",  "wang6",  "wang7",
-    "wang8",  "wang9",  "wang10", "wang11", "wang12", "wang13", "wang14",
-    "wang15", "wang16", "wang17", "wang18", "wang19"};
-
 std::vector<Picture> makeAll() {
   std::vector<Picture> all(std::begin(kFixed), std::end(kFixed));
   for (const TelescopeView& view : telescopeViews())
@@ -79,6 +74,10 @@ std::string resourcePath(const CursorPicture& cursor) {
   return ":/pictures/" + std::string(cursor.key) + ".png";
 }
 
-std::string telescopeKey(int position) { return "wang" + std::to_string(position); }
+std::string_view telescopeKey(int position) {
+  if (position < 1 || position > static_cast<int>(std::size(kTelescopeKeys)))
+    throw std::out_of_range("no telescope position " + std::to_string(position));
+  return kTelescopeKeys[position - 1];
+}
 
 }  // namespace scene

@@ -38,7 +38,12 @@ const Picture& picture(std::string_view key);
 // ":/pictures/bench.jpg"
 std::string resourcePath(const Picture& picture);
 std::string resourcePath(const CursorPicture& cursor);
-// The telescope view at a position: "wang1" to "wang19".
-std::string telescopeKey(int position);
+// The telescope's picture at each position: "wang1" to "wang19".
+inline constexpr std::string_view kTelescopeKeys[] = {
+    "wang1",  "wang2",  "wang3",  "wang4",  "wang5",  "wang6",  "wang7",
+    "wang8",  "wang9",  "wang10", "wang11", "wang12", "wang13", "wang14",
+    "wang15", "wang16", "wang17", "wang18", "wang19"};
+// The key at a position 1 to 19; throws std::out_of_range for any other.
+std::string_view telescopeKey(int position);
 
 }  // namespace scene

@@ -1,5 +1,6 @@
 #include "scene/scene.h"
 
+#include "scene/pictures.h"
 #include "scene/texts.h"
 
 namespace scene {
@@ -51,11 +52,6 @@ constexpr TelescopeView kTelescope[] = {
     {19, {6840, 9000, 855, 1575}, {4440, 5270, 4635, 6690}, 309, 446},
 };
 
-constexpr std::string_view kWangKeys[] = {
-    "wang1",  "wang2",  "wang3",  "wang4",  "wang5",  "wang6",  "wang7",
-    "wang8",  "wang9",  "wang10", "wang11", "wang12", "wang13", "wang14",
-    "wang15", "wang16", "wang17", "wang18", "wang19"};
-
 // Only the pair at the start position is visible once the bench has loaded; the scene
 // itself leaves them all visible and the load handler hides the others.
 constexpr ControlRow tui(int i) {
@@ -64,7 +60,7 @@ constexpr ControlRow tui(int i) {
 }
 constexpr ControlRow wang(int i) {
   return {.kind = Kind::Image, .name = "wang", .index = i,
-          .rect = kTelescope[i - 1].picture, .picture = kWangKeys[i - 1]};
+          .rect = kTelescope[i - 1].picture, .picture = kTelescopeKeys[i - 1]};
 }
 constexpr ControlRow hotspot(std::string_view name, int index, forms::Rect rect,
                               bool visible, Cursor cursor = Cursor::PointingHand) {
