@@ -1,5 +1,4 @@
-// Draws a window of the forms runtime with QPainter: the background picture, then the
-// visible controls from the back-most to the front-most.
+// Executes a window's display list with QPainter, at actual size: 15 twips a pixel.
 #pragma once
 
 #include <QColor>
@@ -9,22 +8,24 @@
 #include <QRegion>
 
 #include "app/picture_book.h"
+#include "forms/display_list.h"
 #include "forms/window.h"
 
 namespace app {
 
 QColor toQColor(forms::Colour colour);
 QRect toPixels(const forms::Rect& rect);
-// The font a label is drawn in; an empty family means the window's default font.
-QFont toQFont(const forms::Font& font, const forms::Font& windowFont);
-QString captionText(const std::string& caption);
+QFont toQFont(const forms::Font& font);
 
-// The pixels a control can touch when it is drawn: empty for one that draws nothing (a
-// hotspot). Generous by a pixel or two, never short.
-QRect paintedRect(const forms::Control& control);
+// The pixels an item can touch: generous by a pixel or two, never short.
+QRect pixelsReached(const forms::Item& item);
 
-// Draws the window; with an exposed region, skips the controls that lie wholly outside
-// it (the painter is expected to be clipped to it).
+// Draws the list; with an exposed region, skips the items that lie wholly outside it
+// (the painter is expected to be clipped to it).
+void paintList(QPainter& painter, const forms::DisplayList& list, const PictureBook& pictures,
+               QSize size, const QRegion& exposed = QRegion());
+
+// The window as it looks now.
 void paintWindow(QPainter& painter, const forms::Window& window, const PictureBook& pictures,
                  QSize size, const QRegion& exposed = QRegion());
 

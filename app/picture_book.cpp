@@ -6,15 +6,17 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/qt_text.h"
 #include "scene/pictures.h"
+
+// The pictures' resources live in a static library: naming them here keeps the linker
+// from dropping them.
+static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace app {
 
-namespace {
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}  // namespace
-
 bool PictureBook::load(QString* error) {
+  initPictureResources();
   for (const scene::Picture& p : scene::pictures()) {
     const QString path = QString::fromStdString(scene::resourcePath(p));
     // The header is enough to know the picture is there and of the right size; decoding

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/qt_text.h"
 #include "scene/texts.h"
 
 namespace app {
 
 namespace {
 
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 void showBox(QWidget* parent, QMessageBox::Icon icon, std::string_view title,
              std::string_view prompt) {

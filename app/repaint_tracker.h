@@ -1,14 +1,13 @@
 // Which pixels of a window an event changed. A handler changes a handful of controls, and
 // repainting the whole bench after each one costs more than painting its pictures once;
-// the tracker remembers how each control looked when it was last painted, and after an
-// event names the places of the controls that look different now, old and new.
+// the tracker keeps the display list as it was last painted, and after an event names the
+// places of the controls whose items differ now, old and new.
 #pragma once
 
 #include <QRect>
 #include <QRegion>
-#include <string>
-#include <vector>
 
+#include "forms/display_list.h"
 #include "forms/window.h"
 
 namespace app {
@@ -24,19 +23,9 @@ class RepaintTracker {
   void painted(const QRegion& region, QSize size);
 
  private:
-  // Everything about a control that decides its pixels.
-  struct Look {
-    QRect rect;  // empty when it is hidden or draws nothing
-    std::string caption;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int width = 0;
-    bool operator==(const Look&) const = default;
-  };
-  std::vector<Look> looks() const;
-
   const forms::Window& window_;
-  std::vector<Look> recorded_;  // as last painted; empty before the first whole paint
-  bool stale_ = true;
+  forms::DisplayList recorded_;  // as last painted
+  bool stale_ = true;            // nothing recorded, or the screen shows something else
 };
 
 }  // namespace app

@@ -1,57 +1,87 @@
-// Which handler answers which event of which control: the one place where they meet.
+// Which handler answers which event of which control: the one place where the scene's
+// control keys and the handlers meet. A left press and release on one control is a Click;
+// right and middle presses raise MouseDown only.
 #include "bench/program.h"
 
 namespace bench {
+
+namespace {
 
 using forms::Event;
 using forms::MouseArgs;
 using forms::Window;
 
-void Program::bindEvents() {
-  Form1& f = form1;
-  Window& w = benchWindow;
-  // A handler that reads the button; the others read none of the event's arguments.
-  const auto withButton = [&f](void (Form1::*handler)(int)) {
-    return [&f, handler](const MouseArgs& a) { (f.*handler)(a.button); };
-  };
-  const auto plain = [&f](void (Form1::*handler)()) {
-    return [&f, handler](const MouseArgs&) { (f.*handler)(); };
-  };
-
-  // Start-up and shutdown.
-  w.on(Window::kSurface, Event::Unload, plain(&Form1::Form_Unload));
-
-  // The telescope, the screws and the vernier windows.
-  w.on("tui", Event::MouseDown, withButton(&Form1::tui_MouseDown));
-  w.on("Label13", Event::MouseDown, withButton(&Form1::Label13_MouseDown));
-  w.on("Label14", Event::MouseDown, withButton(&Form1::Label14_MouseDown));
-  w.on("tiao", Event::MouseDown, withButton(&Form1::tiao_MouseDown));
-  w.on("label20", Event::MouseMove, plain(&Form1::label20_MouseMove));
-  w.on("label21", Event::MouseMove, plain(&Form1::label21_MouseMove));
-
-  // The lamp, the slit and the stage.
-  w.on("Label12", Event::Click, plain(&Form1::Label12_Click));
-  w.on("Label22", Event::MouseDown, withButton(&Form1::Label22_MouseDown));
-  w.on("Label22", Event::Click, plain(&Form1::Label22_Click));
-  w.on("Label6", Event::Click, plain(&Form1::Label6_Click));
-  w.on("Label8", Event::Click, plain(&Form1::Label8_Click));
-  w.on("xianshi", Event::Click, plain(&Form1::xianshi_Click));
-
-  // Hover hints. An array's name binds all of its elements.
-  const std::pair<std::string_view, void (Form1::*)()> hints[] = {
-      {Window::kSurface, &Form1::Form_MouseMove}, {"Image3", &Form1::Image3_MouseMove},
-      {"wang", &Form1::wang_MouseMove},           {"tui", &Form1::tui_MouseMove},
-      {"Label12", &Form1::Label12_MouseMove},     {"Label13", &Form1::Label13_MouseMove},
-      {"Label14", &Form1::Label14_MouseMove},     {"Label15", &Form1::Label15_MouseMove},
-      {"xianshi", &Form1::xianshi_MouseMove},     {"tiao", &Form1::tiao_MouseMove},
-  };
-  for (const auto& [name, handler] : hints) w.on(name, Event::MouseMove, plain(handler));
-
-  Form2& t = form2;
-  Window& tw = titleWindow;
-  tw.on(Window::kSurface, Event::MouseDown, [&t](const MouseArgs&) { t.Form_MouseDown(); });
-  tw.on("Image1", Event::MouseDown, [&t](const MouseArgs&) { t.Image1_MouseDown(); });
-  tw.on(Window::kSurface, Event::Unload, [&t](const MouseArgs&) { t.Form_Unload(); });
+// A handler that takes the pressed button, and one that takes nothing of the event.
+template <void (LabBench::*handler)(int)>
+void withButton(LabBench& lab, const MouseArgs& args) {
+  (lab.*handler)(args.button);
 }
+template <class Handlers, void (Handlers::*handler)()>
+void plain(Handlers& handlers, const MouseArgs&) {
+  (handlers.*handler)();
+}
+template <void (LabBench::*handler)()>
+constexpr auto onBench = plain<LabBench, handler>;
+template <void (TitleScreen::*handler)()>
+constexpr auto onTitle = plain<TitleScreen, handler>;
+
+constexpr Binding<LabBench> kBench[] = {
+    {Window::kSurface, Event::Unload, onBench<&LabBench::unload>,
+     "closing the bench ends the program"},
+
+    {"tui", Event::MouseDown, withButton<&LabBench::turnTelescope>,
+     "the telescope's handle: left turns it towards 19, right towards 1"},
+    {"Label13", Event::MouseDown, withButton<&LabBench::turnScrewA>,
+     "levelling screw a: moves the two faces' cross images against each other"},
+    {"Label14", Event::MouseDown, withButton<&LabBench::turnScrewB>,
+     "levelling screw b: the same, the other way round"},
+    {"tiao", Event::MouseDown, withButton<&LabBench::turnElevationScrew>,
+     "the elevation screw: tilts the telescope once the images are level"},
+    {"label20", Event::MouseMove, onBench<&LabBench::readUpperVernier>,
+     "looking into the upper vernier window shows its reading"},
+    {"label21", Event::MouseMove, onBench<&LabBench::readLowerVernier>,
+     "looking into the lower vernier window shows its reading"},
+
+    {"Label12", Event::Click, onBench<&LabBench::switchLamp>, "the mercury lamp's switch"},
+    {"Label22", Event::MouseDown, withButton<&LabBench::setSlit>,
+     "the slit's knob: left widens, right narrows"},
+    {"Label6", Event::Click, onBench<&LabBench::takePrism>,
+     "the prism in the tray: puts it on the stage"},
+    {"Label8", Event::Click, onBench<&LabBench::takeGrating>,
+     "the grating in the tray: puts it on the stage"},
+    {"xianshi", Event::Click, onBench<&LabBench::clearStage>,
+     "the stage: takes off what lies on it"},
+
+    {Window::kSurface, Event::MouseMove, onBench<&LabBench::pointerOnBench>,
+     "the bare bench clears the hints"},
+    {"Image3", Event::MouseMove, onBench<&LabBench::pointerOnLampTable>,
+     "the lamp table clears the hints, the lamp's too"},
+    {"wang", Event::MouseMove, onBench<&LabBench::pointerOnTelescope>,
+     "the telescope's picture counts as bare bench"},
+    {"tui", Event::MouseMove, onBench<&LabBench::pointerOnTelescopeHandle>,
+     "the telescope's handle clears the elevation screw's caption"},
+    {"Label12", Event::MouseMove, onBench<&LabBench::pointerOnLampSwitch>,
+     "names what the lamp switch will do"},
+    {"Label13", Event::MouseMove, onBench<&LabBench::pointerOnScrewA>, "names screw a"},
+    {"Label14", Event::MouseMove, onBench<&LabBench::pointerOnScrewB>, "names screw b"},
+    {"Label15", Event::MouseMove, onBench<&LabBench::pointerOnScrewC>, "names screw c"},
+    {"xianshi", Event::MouseMove, onBench<&LabBench::pointerOnStage>,
+     "the stage clears the screws' names"},
+    {"tiao", Event::MouseMove, onBench<&LabBench::pointerOnElevationScrew>,
+     "names the elevation screw"},
+};
+
+constexpr Binding<TitleScreen> kTitle[] = {
+    {Window::kSurface, Event::MouseDown, onTitle<&TitleScreen::open>,
+     "a press anywhere opens the bench"},
+    {"Image1", Event::MouseDown, onTitle<&TitleScreen::open>, "and so does one on the banner"},
+    {Window::kSurface, Event::Unload, onTitle<&TitleScreen::closed>,
+     "closing the title before the bench was shown ends the program"},
+};
+
+}  // namespace
+
+std::span<const Binding<LabBench>> benchBindings() { return kBench; }
+std::span<const Binding<TitleScreen>> titleBindings() { return kTitle; }
 
 }  // namespace bench

@@ -2,7 +2,7 @@
 // a hint stays until the pointer reaches a place whose handler hides it.
 #include <initializer_list>
 
-#include "bench/form1.h"
+#include "bench/lab_bench.h"
 
 namespace bench {
 
@@ -14,42 +14,46 @@ void hide(std::initializer_list<forms::Label*> hints) {
 
 }  // namespace
 
-// The bare bench clears every hint but the lamp's, which only the lamp picture clears.
-void Form1::Form_MouseMove() {
-  hide({&Label5, &Label3, &Label4, &Label16, &Label17, &Label7(0), &Label7(1)});
+// The bare bench clears every hint but the lamp's, which only the lamp table clears.
+void LabBench::pointerOnBench() {
+  hide({&letterC, &letterA, &letterB, &upperReading, &lowerReading, &elevationCaption(0),
+        &elevationCaption(1)});
 }
 
-void Form1::Image3_MouseMove() {
-  hide({&Label5, &Label3, &Label4, &Label2, &Label7(0), &Label7(1), &Label16, &Label17});
+void LabBench::pointerOnLampTable() {
+  hide({&letterC, &letterA, &letterB, &lampCaption, &elevationCaption(0), &elevationCaption(1),
+        &upperReading, &lowerReading});
 }
 
-// The telescope picture counts as bare bench.
-void Form1::wang_MouseMove() { Form_MouseMove(); }
+// The telescope's picture counts as bare bench.
+void LabBench::pointerOnTelescope() { pointerOnBench(); }
 
-// Leaving the elevation screw for the telescope's own hotspot.
-void Form1::tui_MouseMove() { hide({&Label7(0), &Label7(1)}); }
+// Leaving the elevation screw for the telescope's own handle.
+void LabBench::pointerOnTelescopeHandle() {
+  hide({&elevationCaption(0), &elevationCaption(1)});
+}
 
-void Form1::Label12_MouseMove() { Label2.Visible = true; }
+void LabBench::pointerOnLampSwitch() { lampCaption.Visible = true; }
 
 // Screws a and b leave the other letters alone, so the student can compare them.
-void Form1::Label13_MouseMove() { Label3.Visible = true; }
+void LabBench::pointerOnScrewA() { letterA.Visible = true; }
 
-void Form1::Label14_MouseMove() { Label4.Visible = true; }
+void LabBench::pointerOnScrewB() { letterB.Visible = true; }
 
-void Form1::Label15_MouseMove() {
-  Label5.Visible = true;
-  hide({&Label3, &Label4});
+void LabBench::pointerOnScrewC() {
+  letterC.Visible = true;
+  hide({&letterA, &letterB});
 }
 
-void Form1::xianshi_MouseMove() { hide({&Label5, &Label3, &Label4}); }
+void LabBench::pointerOnStage() { hide({&letterC, &letterA, &letterB}); }
 
-// The caption goes by the telescope position: each elevation-screw hotspot can be reached
+// The caption goes by the telescope's position: each elevation-screw handle can be reached
 // only where the telescope lies beside its own caption.
-void Form1::tiao_MouseMove() {
-  if (wangpos > 16)
-    Label7(1).Visible = true;
-  else if (wangpos < 4)
-    Label7(0).Visible = true;
+void LabBench::pointerOnElevationScrew() {
+  if (telescopePosition > 16)
+    elevationCaption(1).Visible = true;
+  else if (telescopePosition < 4)
+    elevationCaption(0).Visible = true;
 }
 
 }  // namespace bench

@@ -1,8 +1,8 @@
 // The mercury lamp's switch and the collimator's slit.
 #include <cstdint>
 
-#include "bench/form1.h"
-#include "forms/types.h"
+#include "bench/lab_bench.h"
+#include "optics/spectrum.h"
 #include "scene/texts.h"
 
 namespace bench {
@@ -18,45 +18,32 @@ constexpr std::int16_t kWidestSlit = 8;
 
 }  // namespace
 
-void Form1::Label12_Click() {
-  // 1. The glow follows its own present state.
-  gongd.Visible = !gongd.Visible;
-
-  // 2. The caption names what the next click will do; the slit can be set only while
-  //    the lamp is lit.
-  if (Label2.Caption == scene::text::kLampOff) {
-    Label2.Caption = scene::text::kLampOn;
-    Label22.Visible = false;
-  } else {
-    Label2.Caption = scene::text::kLampOff;
-    Label22.Visible = true;
-  }
-
-  // 3.
-  showspectrum();
+void LabBench::switchLamp() {
+  glow.Visible = !glow.Visible;
+  // The caption names what the next click will do; the slit can be set only while the
+  // lamp is lit.
+  lampCaption.Caption = lampLit() ? scene::text::kLampOff : scene::text::kLampOn;
+  slitKnob.Visible = lampLit();
+  showSpectrum();
 }
 
-void Form1::Label22_MouseDown(int Button) {
-  // 1. The direct image of the slit shows wherever the telescope points, until a rule
-  //    hides it again.
-  color(8).Visible = true;
+void LabBench::setSlit(int button) {
+  // The direct image of the slit shows wherever the telescope points, until a rule hides
+  // it again.
+  slitImage.Visible = true;
 
-  // 2. Left widens, right narrows; at the narrowest a right press closes the slit.
-  std::int16_t& width = color(8).BorderWidth;
-  if (Button == forms::kLeftButton) {
+  std::int16_t& width = slitImage.BorderWidth;
+  if (button == forms::kLeftButton) {
     if (width < kWidestSlit) ++width;
-  } else if (Button == forms::kRightButton) {
+  } else if (button == forms::kRightButton) {
     if (width > 1)
       --width;
     else
-      color(8).Visible = false;
+      slitImage.Visible = false;
   }
 
-  // 3. Every coloured line is an image of the same slit.
-  for (int i = 0; i <= 7; ++i) color(i).BorderWidth = color(8).BorderWidth;
+  // Every coloured line is an image of the same slit.
+  for (int i = 0; i < optics::kSpectralLines; ++i) spectrumLine(i).BorderWidth = width;
 }
-
-// A left press acts once, through the mouse-down; the click adds nothing.
-void Form1::Label22_Click() {}
 
 }  // namespace bench

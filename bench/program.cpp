@@ -6,17 +6,30 @@
 
 namespace bench {
 
+namespace {
+
+template <class Handlers>
+void bind(forms::Window& window, Handlers& handlers, std::span<const Binding<Handlers>> table) {
+  for (const Binding<Handlers>& b : table)
+    window.on(b.key, b.event, [&handlers, handler = b.handler](const forms::MouseArgs& args) {
+      handler(handlers, args);
+    });
+}
+
+}  // namespace
+
 Program::Program(forms::Runtime& runtime)
     : benchWindow(scene::benchWindow(), runtime),
       titleWindow(scene::titleWindow(), runtime),
-      form1(benchWindow, titleWindow),
-      form2(titleWindow, benchWindow) {
-  bindEvents();
+      lab(benchWindow, titleWindow),
+      title(titleWindow, benchWindow) {
+  bind(benchWindow, lab, benchBindings());
+  bind(titleWindow, title, titleBindings());
 }
 
 void Program::start() {
   try {
-    form1.Form_Load();
+    lab.load();
   } catch (const std::exception& e) {
     benchWindow.runtime().fail(e.what());
   }

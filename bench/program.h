@@ -1,13 +1,30 @@
-// Both windows built from their scene tables, their handler objects, and the one place
-// where handlers are bound to controls and events.
+// Both windows built from their scene tables, the objects that handle their events, and
+// the table that binds each control's events to a handler.
 #pragma once
 
-#include "bench/form1.h"
-#include "bench/form2.h"
+#include <span>
+#include <string_view>
+
+#include "bench/lab_bench.h"
+#include "bench/title_screen.h"
 #include "forms/runtime.h"
 #include "forms/window.h"
 
 namespace bench {
+
+// One row of a binding table: the control's key in the scene (an array's key binds all of
+// its elements; forms::Window::kSurface binds the window itself), the event, the handler,
+// and what the binding means to the student.
+template <class Handlers>
+struct Binding {
+  std::string_view key;
+  forms::Event event;
+  void (*handler)(Handlers&, const forms::MouseArgs&);
+  std::string_view meaning;
+};
+
+std::span<const Binding<LabBench>> benchBindings();
+std::span<const Binding<TitleScreen>> titleBindings();
 
 class Program {
  public:
@@ -22,11 +39,8 @@ class Program {
 
   forms::Window benchWindow;
   forms::Window titleWindow;
-  Form1 form1;
-  Form2 form2;
-
- private:
-  void bindEvents();
+  LabBench lab;
+  TitleScreen title;
 };
 
 }  // namespace bench

@@ -4,55 +4,105 @@
 
 namespace forms {
 
-Control::Control(Kind kind, std::string name, int index, bool visible)
-    : Visible(visible), kind_(kind), name_(std::move(name)), index_(index) {}
+namespace {
+
+// Captions keep the CR LF line breaks they were written with; drawing items use '\n'.
+std::string withNewlines(const std::string& caption) {
+  std::string text;
+  text.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '\r' && i + 1 < caption.size() && caption[i + 1] == '\n') continue;
+    text += caption[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::unique_ptr<Control> Control::fromRow(const ControlRow& row) {
+  switch (row.kind) {
+    case Kind::Label: return std::make_unique<Label>(row);
+    case Kind::Image: return std::make_unique<Image>(row);
+    case Kind::Line: return std::make_unique<Line>(row);
+    case Kind::Shape: return std::make_unique<Shape>(row);
+  }
+  throw RuntimeError("Unknown control kind for '" + std::string(row.name) + "'");
+}
+
+Control::Control(std::string name, int index, bool visible)
+    : Visible(visible), name_(std::move(name)), index_(index) {}
 
 std::string Control::displayName() const {
   if (index_ == kNoIndex) return name_;
   return name_ + "(" + std::to_string(index_) + ")";
 }
 
-bool Control::hits(Twips, Twips) const { return false; }
+Label::Label(const ControlRow& row)
+    : Control(std::string(row.name), row.index, row.visible),
+      Caption(row.caption),
+      rect(row.rect),
+      font(row.font),
+      foreColour(row.colour),
+      cursor_(row.cursor) {}
 
-Label::Label(std::string name, int index, bool visible, Rect rect, std::string caption,
-             Font font, Colour foreColour, Cursor cursor)
-    : Control(Kind::Label, std::move(name), index, visible),
-      Caption(std::move(caption)),
-      rect(rect),
-      font(std::move(font)),
-      foreColour(foreColour),
-      cursor_(cursor) {}
+void Label::draw(const WindowLayout& window, std::vector<Item>& out) const {
+  if (Caption.empty()) return;
+  out.push_back(TextItem{rect, withNewlines(Caption), font.family.empty() ? window.font : font,
+                         foreColour});
+}
 
-Image::Image(std::string name, int index, bool visible, Rect rect, std::string picture,
-             bool stretch, Cursor cursor)
-    : Control(Kind::Image, std::move(name), index, visible),
-      rect(rect),
-      picture(std::move(picture)),
-      stretch(stretch),
-      cursor_(cursor) {}
+Image::Image(const ControlRow& row)
+    : Control(std::string(row.name), row.index, row.visible),
+      rect(row.rect),
+      picture(row.picture),
+      stretch(row.stretch),
+      cursor_(row.cursor) {}
 
-Line::Line(std::string name, int index, bool visible, float x1, float y1, float x2,
-           float y2, Colour colour, std::int16_t borderWidth)
-    : Control(Kind::Line, std::move(name), index, visible),
-      X1(x1),
-      Y1(y1),
-      X2(x2),
-      Y2(y2),
-      BorderWidth(borderWidth),
-      colour(colour) {}
+void Image::draw(const WindowLayout& window, std::vector<Item>& out) const {
+  Rect where = rect;
+  if (!stretch && window.pictureSize) {
+    // At natural size the picture may reach beyond the control's rectangle.
+    const PictureSize size = window.pictureSize(picture);
+    where.width = size.width * kTwipsPerPixel;
+    where.height = size.height * kTwipsPerPixel;
+  }
+  out.push_back(ImageItem{picture, where, stretch});
+}
 
-Shape::Shape(std::string name, int index, bool visible, Rect rect, ShapeKind shape,
-             Colour fillColour, Colour outlineColour)
-    : Control(Kind::Shape, std::move(name), index, visible),
-      rect(rect),
-      shape(shape),
-      fillColour(fillColour),
-      outlineColour(outlineColour) {}
+Line::Line(const ControlRow& row)
+    : Control(std::string(row.name), row.index, row.visible),
+      X1(row.x1),
+      Y1(row.y1),
+      X2(row.x2),
+      Y2(row.y2),
+      BorderWidth(static_cast<std::int16_t>(row.borderWidth)),
+      colour(row.colour) {}
 
-Rect Shape::drawnRect() const {
+Rect Line::bounds() const {
+  const auto [left, right] = std::minmax(X1, X2);
+  const auto [top, bottom] = std::minmax(Y1, Y2);
+  return {Twips(left), Twips(top), Twips(right - left), Twips(bottom - top)};
+}
+
+void Line::draw(const WindowLayout&, std::vector<Item>& out) const {
+  out.push_back(LineItem{X1, Y1, X2, Y2, BorderWidth, colour});
+}
+
+Shape::Shape(const ControlRow& row)
+    : Control(std::string(row.name), row.index, row.visible),
+      rect(row.rect),
+      shape(row.shape),
+      fillColour(row.colour),
+      outlineColour(row.outline) {}
+
+Rect Shape::bounds() const {
   if (shape == ShapeKind::Rectangle) return rect;
   const Twips d = std::min(rect.width, rect.height);
   return {rect.left + (rect.width - d) / 2, rect.top + (rect.height - d) / 2, d, d};
+}
+
+void Shape::draw(const WindowLayout&, std::vector<Item>& out) const {
+  out.push_back(ShapeItem{bounds(), shape, fillColour, outlineColour});
 }
 
 }  // namespace forms

@@ -1,14 +1,20 @@
 // The four kinds of lightweight control a window draws on its surface, and control
 // arrays. Properties that handlers read and write keep their familiar names (Visible,
 // Caption, X1, BorderWidth); the rest is fixed by the scene table.
+//
+// Each kind is one recipe, in one place: the twips it covers, whether it takes the mouse,
+// and the drawing items it adds to its window's display list.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "forms/display_list.h"
 #include "forms/error.h"
+#include "forms/layout.h"
 #include "forms/types.h"
 
 namespace forms {
@@ -19,35 +25,43 @@ class Control {
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  Kind kind() const { return kind_; }
+  // Builds the control a scene row describes.
+  static std::unique_ptr<Control> fromRow(const ControlRow& row);
+
   const std::string& name() const { return name_; }
   int index() const { return index_; }
   // "tui(3)" or "Label1": how errors and tests name a control.
   std::string displayName() const;
 
-  // Labels and images take the mouse; lines and shapes are drawing only.
+  // The rectangle the control stands in, in twips.
+  virtual Rect bounds() const = 0;
+  // Labels and images take the mouse over their whole bounds; lines and shapes never.
   virtual bool takesMouse() const { return false; }
-  virtual bool hits(Twips x, Twips y) const;
   virtual Cursor cursor() const { return Cursor::Arrow; }
+  // Appends what the control shows; a hidden control is never asked.
+  virtual void draw(const WindowLayout& window, std::vector<Item>& out) const = 0;
+
+  bool hits(Twips x, Twips y) const { return takesMouse() && bounds().contains(x, y); }
 
   bool Visible = true;
 
  protected:
-  Control(Kind kind, std::string name, int index, bool visible);
+  Control(std::string name, int index, bool visible);
 
  private:
-  Kind kind_;
   std::string name_;
   int index_;
 };
 
 class Label final : public Control {
  public:
-  Label(std::string name, int index, bool visible, Rect rect, std::string caption,
-        Font font, Colour foreColour, Cursor cursor);
+  explicit Label(const ControlRow& row);
+  Rect bounds() const override { return rect; }
   bool takesMouse() const override { return true; }
-  bool hits(Twips x, Twips y) const override { return rect.contains(x, y); }
   Cursor cursor() const override { return cursor_; }
+  // Its caption, from the top left, in its own font or else the window's; a label with no
+  // caption is a hotspot and draws nothing.
+  void draw(const WindowLayout& window, std::vector<Item>& out) const override;
 
   std::string Caption;
   const Rect rect;
@@ -60,12 +74,13 @@ class Label final : public Control {
 
 class Image final : public Control {
  public:
-  Image(std::string name, int index, bool visible, Rect rect, std::string picture,
-        bool stretch, Cursor cursor);
+  explicit Image(const ControlRow& row);
   // An image takes the mouse over its whole rectangle, transparent pixels included.
+  Rect bounds() const override { return rect; }
   bool takesMouse() const override { return true; }
-  bool hits(Twips x, Twips y) const override { return rect.contains(x, y); }
   Cursor cursor() const override { return cursor_; }
+  // Stretched over its rectangle, or at the picture's natural size from its top left.
+  void draw(const WindowLayout& window, std::vector<Item>& out) const override;
 
   const Rect rect;
   const std::string picture;  // key in the picture list
@@ -77,8 +92,9 @@ class Image final : public Control {
 
 class Line final : public Control {
  public:
-  Line(std::string name, int index, bool visible, float x1, float y1, float x2, float y2,
-       Colour colour, std::int16_t borderWidth);
+  explicit Line(const ControlRow& row);
+  Rect bounds() const override;
+  void draw(const WindowLayout& window, std::vector<Item>& out) const override;
 
   float X1;
   float Y1;
@@ -90,11 +106,10 @@ class Line final : public Control {
 
 class Shape final : public Control {
  public:
-  Shape(std::string name, int index, bool visible, Rect rect, ShapeKind shape,
-        Colour fillColour, Colour outlineColour);
-
-  // A circle takes the shorter side as its diameter and is centred in the rectangle.
-  Rect drawnRect() const;
+  explicit Shape(const ControlRow& row);
+  // A circle takes the shorter side of the rectangle as its diameter, centred in it.
+  Rect bounds() const override;
+  void draw(const WindowLayout& window, std::vector<Item>& out) const override;
 
   const Rect rect;
   const ShapeKind shape;

@@ -37,6 +37,8 @@ struct WindowLayout {
   Cursor cursor = Cursor::Arrow;
   Font font{};                   // the window's default font
   bool centred = false;          // put in the middle of the screen when first shown
+  // The size of a picture by its key, for images drawn at natural size.
+  PictureSize (*pictureSize)(std::string_view key) = nullptr;
   std::span<const ControlRow> controls{};  // front-most first
 };
 

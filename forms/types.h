@@ -16,6 +16,7 @@ constexpr int red(Colour c) { return static_cast<int>(c & 0xFF); }
 constexpr int green(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int blue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 
+// The kinds of control a scene row can describe.
 enum class Kind { Label, Image, Line, Shape };
 enum class ShapeKind { Rectangle, Circle };
 enum class Cursor { Arrow, PointingHand, PinchingHand, Eye };
@@ -36,12 +37,20 @@ struct Rect {
   constexpr bool contains(Twips x, Twips y) const {
     return x >= left && x < left + width && y >= top && y < top + height;
   }
+  bool operator==(const Rect&) const = default;
+};
+
+// A picture's size in pixels at actual size.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
 };
 
 struct Font {
   std::string_view family;  // empty: the window's default font
   double points = 0;
   bool bold = false;
+  bool operator==(const Font&) const = default;
 };
 
 struct MouseArgs {

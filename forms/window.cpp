@@ -4,33 +4,10 @@
 
 namespace forms {
 
-namespace {
-
-std::unique_ptr<Control> make(const ControlRow& s) {
-  const std::string name(s.name);
-  switch (s.kind) {
-    case Kind::Label:
-      return std::make_unique<Label>(name, s.index, s.visible, s.rect, std::string(s.caption),
-                                     s.font, s.colour, s.cursor);
-    case Kind::Image:
-      return std::make_unique<Image>(name, s.index, s.visible, s.rect, std::string(s.picture),
-                                     s.stretch, s.cursor);
-    case Kind::Line:
-      return std::make_unique<Line>(name, s.index, s.visible, s.x1, s.y1, s.x2, s.y2,
-                                    s.colour, static_cast<std::int16_t>(s.borderWidth));
-    case Kind::Shape:
-      return std::make_unique<Shape>(name, s.index, s.visible, s.rect, s.shape, s.colour,
-                                     s.outline);
-  }
-  throw RuntimeError("Unknown control kind for '" + name + "'");
-}
-
-}  // namespace
-
 Window::Window(const WindowLayout& layout, Runtime& runtime)
     : layout_(layout), runtime_(runtime), width_(layout.clientWidth), height_(layout.clientHeight) {
   controls_.reserve(layout.controls.size());
-  for (const ControlRow& row : layout.controls) controls_.push_back(make(row));
+  for (const ControlRow& row : layout.controls) controls_.push_back(Control::fromRow(row));
 }
 
 Control* Window::find(std::string_view name, int index) const {
@@ -41,7 +18,7 @@ Control* Window::find(std::string_view name, int index) const {
 
 Control* Window::controlAt(Twips x, Twips y) const {
   for (const auto& c : controls_)
-    if (c->Visible && c->takesMouse() && c->hits(x, y)) return c.get();
+    if (c->Visible && c->hits(x, y)) return c.get();
   return nullptr;
 }
 
@@ -49,6 +26,28 @@ Cursor Window::cursorAt(Twips x, Twips y) const {
   const Control* c = controlAt(x, y);
   if (c && c->cursor() != Cursor::Arrow) return c->cursor();
   return layout_.cursor;
+}
+
+DisplayList Window::draw() const {
+  DisplayList list;
+  list.backColour = layout_.backColour;
+  if (!layout_.background.empty()) {
+    Rect whole{0, 0, width_, height_};
+    if (layout_.pictureSize) {
+      const PictureSize size = layout_.pictureSize(layout_.background);
+      whole = {0, 0, size.width * kTwipsPerPixel, size.height * kTwipsPerPixel};
+    }
+    list.items.push_back({kWindowItem, ImageItem{layout_.background, whole, false}});
+  }
+  std::vector<Item> drawn;
+  for (int i = static_cast<int>(controls_.size()) - 1; i >= 0; --i) {
+    const Control& c = *controls_[static_cast<std::size_t>(i)];
+    if (!c.Visible) continue;
+    drawn.clear();
+    c.draw(layout_, drawn);
+    for (Item& item : drawn) list.items.push_back({i, std::move(item)});
+  }
+  return list;
 }
 
 void Window::on(std::string_view name, Event event, Handler handler) {

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "forms/control.h"
-#include "forms/runtime.h"
+#include "forms/display_list.h"
 #include "forms/layout.h"
+#include "forms/runtime.h"
 
 namespace forms {
 
@@ -44,6 +45,10 @@ class Window {
   // The front-most visible label or image under the point; null over the bare surface.
   Control* controlAt(Twips x, Twips y) const;
   Cursor cursorAt(Twips x, Twips y) const;
+
+  // What the window shows now: its back colour, its background picture at natural size,
+  // then every visible control from the back-most to the front-most.
+  DisplayList draw() const;
 
   // Binds a handler to a control's event; kSurface names the window itself.
   void on(std::string_view name, Event event, Handler handler);

@@ -1,40 +1,41 @@
-// The two vernier windows of the divided circle. The readings are fixed: one row for
-// each configuration in which the experiment measures an angle.
-#include <string_view>
+#include "optics/verniers.h"
 
-#include "bench/form1.h"
-#include "scene/texts.h"
+#include <initializer_list>
 
-namespace bench {
+namespace optics {
 
 namespace {
 
-using scene::text::Reading;
-
-// Sets the caption to the column's text of the row for this position and element; where
-// the experiment has no row the caption keeps whatever it last said.
-void setReading(forms::Label& caption, std::string_view Reading::*column, int wangpos,
-                bool grating) {
-  for (const Reading& row : scene::text::kReadings)
-    if (row.position == wangpos && row.grating == grating) caption.Caption = row.*column;
+bool isOneOf(int value, std::initializer_list<int> values) {
+  for (int v : values)
+    if (value == v) return true;
+  return false;
 }
 
-// Either window: the upper one shows its reading in Label16, the lower one in Label17.
-// The lamp is not consulted: an open window still reads after the lamp goes off.
-void readWindow(const Form1& f, forms::Label& caption, std::string_view Reading::*column) {
-  // 1.
-  caption.Visible = true;
-  // 2-4. The grating's rows come first; the prism's only when the grating is not on.
-  if (f.guang.Visible)
-    setReading(caption, column, f.wangpos, true);
-  else if (f.san.Visible)
-    setReading(caption, column, f.wangpos, false);
-}
+struct Row {
+  int position;
+  Element element;
+  Readings readings;
+};
+constexpr Row kReadings[] = {
+    {6, Element::Grating, {{55, 8}, {235, 8}}},    {7, Element::Grating, {{55, 2}, {234, 50}}},
+    {8, Element::Grating, {{54, 21}, {234, 15}}},  {12, Element::Grating, {{28, 44}, {208, 46}}},
+    {13, Element::Grating, {{27, 58}, {208, 2}}},  {14, Element::Grating, {{28, 5}, {207, 55}}},
+    {2, Element::Prism, {{324, 13}, {144, 21}}},   {18, Element::Prism, {{84, 8}, {264, 22}}},
+};
 
 }  // namespace
 
-void Form1::label20_MouseMove() { readWindow(*this, Label16, &Reading::upper); }
+bool verniersOpen(const Setup& s) {
+  const bool prism = s.prismOn && isOneOf(s.position, {2, 18}) && s.imagesLevel;
+  const bool grating = s.lampLit && s.gratingOn && isOneOf(s.position, {6, 7, 8, 12, 13, 14});
+  return prism || grating;
+}
 
-void Form1::label21_MouseMove() { readWindow(*this, Label17, &Reading::lower); }
+std::optional<Readings> readings(int position, Element element) {
+  for (const Row& row : kReadings)
+    if (row.position == position && row.element == element) return row.readings;
+  return std::nullopt;
+}
 
-}  // namespace bench
+}  // namespace optics

@@ -64,7 +64,7 @@ app::PictureBook* book = nullptr;
 struct Bench {
   MeasuredRuntime runtime{*book};
   bench::Program program{runtime};
-  bench::Form1& f = program.form1;
+  bench::LabBench& f = program.lab;
   app::FormWidget* widget = nullptr;
   PaintCounter counter;
 
@@ -72,7 +72,7 @@ struct Bench {
     widget = &runtime.attach(program.benchWindow);
     runtime.attach(program.titleWindow);
     program.start();
-    program.form2.Form_MouseDown();  // the bench comes up
+    program.title.open();  // the bench comes up
     settle();
     widget->installEventFilter(&counter);
   }
@@ -83,8 +83,7 @@ struct Bench {
 
   // A pixel where the control is the front-most one that takes the mouse.
   QPoint pointOn(const forms::Control& target) const {
-    forms::Rect r{};
-    if (auto* label = dynamic_cast<const forms::Label*>(&target)) r = label->rect;
+    const forms::Rect r = target.bounds();
     for (forms::Twips y = r.top + r.height / 2; y < r.top + r.height; y += kTwipsPerPixel)
       for (forms::Twips x = r.left + r.width / 2; x < r.left + r.width; x += kTwipsPerPixel)
         if (program.benchWindow.controlAt(x, y) == &target)
@@ -113,8 +112,8 @@ struct Bench {
   }
 
   void litGrating() {
-    if (!f.gongd.Visible) click(f.Label12);
-    if (!f.guang.Visible) click(f.Label8);
+    if (!f.glow.Visible) click(f.lampSwitch);
+    if (!f.gratingOnStage.Visible) click(f.gratingInTray);
   }
 };
 
@@ -137,7 +136,7 @@ void TelescopePress(benchmark::State& state) {
   long long i = 0, paints = 0, pixels = 0, released = 0;
   for (auto _ : state) {
     const Qt::MouseButton button = i++ % 2 ? Qt::RightButton : Qt::LeftButton;
-    const QPoint at = b.pointOn(b.f.tui(b.f.wangpos));
+    const QPoint at = b.pointOn(b.lab.telescopeHandle(b.lab.telescopePosition));
     const long long before = b.counter.paints, pixelsBefore = b.counter.pixels;
     const auto start = std::chrono::steady_clock::now();
     b.deliver(QEvent::MouseButtonPress, at, button);
@@ -150,7 +149,7 @@ void TelescopePress(benchmark::State& state) {
     b.deliver(QEvent::MouseButtonRelease, at, button);
     released += b.counter.paints - beforeRelease;
   }
-  if (b.f.wangpos != 10 && b.f.wangpos != 11) state.SkipWithError("the telescope wandered");
+  if (b.lab.telescopePosition != 10 && b.lab.telescopePosition != 11) state.SkipWithError("the telescope wandered");
   const double n = double(state.iterations());
   state.counters["paints"] = double(paints) / n;
   state.counters["Mpx_painted"] = double(pixels) / n / 1e6;
@@ -163,7 +162,7 @@ void TelescopePress(benchmark::State& state) {
 void StageClick(benchmark::State& state) {
   Bench b;
   b.litGrating();
-  const QPoint stage = b.pointOn(b.f.xianshi);
+  const QPoint stage = b.pointOn(b.lab.stage);
   long long paints = 0, pixels = 0;
   for (auto _ : state) {
     b.deliver(QEvent::MouseButtonPress, stage, Qt::LeftButton);
@@ -174,8 +173,8 @@ void StageClick(benchmark::State& state) {
     state.SetIterationTime(seconds(start, end));
     paints += b.counter.paints - before;
     pixels += b.counter.pixels - pixelsBefore;
-    if (b.f.guang.Visible) state.SkipWithError("the grating stayed on the stage");
-    b.click(b.f.Label8);
+    if (b.lab.gratingOnStage.Visible) state.SkipWithError("the grating stayed on the stage");
+    b.click(b.lab.gratingInTray);
   }
   const double n = double(state.iterations());
   state.counters["paints"] = double(paints) / n;
@@ -221,12 +220,9 @@ void PicturesOnce(benchmark::State& state) {
   const forms::Window& w = b.program.benchWindow;
   for (auto _ : state) {
     QPainter painter(&image);
-    painter.drawPixmap(0, 0, book->picture(w.layout().background));
-    for (auto it = w.controls().rbegin(); it != w.controls().rend(); ++it)
-      if ((*it)->Visible && (*it)->kind() == forms::Kind::Image) {
-        const auto& image = static_cast<const forms::Image&>(**it);
-        painter.drawPixmap(app::toPixels(image.rect).topLeft(), book->picture(image.picture));
-      }
+    for (const forms::DrawItem& d : w.draw().items)
+      if (const auto* image = std::get_if<forms::ImageItem>(&d.item))
+        painter.drawPixmap(app::toPixels(image->rect).topLeft(), book->picture(image->picture));
   }
 }
 

@@ -9,46 +9,26 @@
 #include <memory>
 #include <string>
 
-#include "bench/program.h"
-#include "forms/runtime.h"
+#include "driver/driver.h"
 
 namespace {
 
-using bench::Form1;
+using bench::LabBench;
 using forms::kLeftButton;
 using forms::kRightButton;
 
-// Message boxes answer at once; the screen is the size the bench is measured at.
-class NullRuntime : public forms::Runtime {
- public:
-  void MsgBox(std::string_view, std::string_view) override {}
-  forms::Twips screenWidth() const override { return 1280 * forms::kTwipsPerPixel; }
-  forms::Twips screenHeight() const override { return 1024 * forms::kTwipsPerPixel; }
-  void windowChanged(forms::Window&, forms::WindowChange) override {}
-
- protected:
-  void reportFailure(std::string_view) override {}
-};
-
-struct Lab {
-  NullRuntime runtime;
-  bench::Program program{runtime};
-  Form1& f = program.form1;
-  Lab() { program.start(); }
+// The program headless, on the 1280 x 1024 screen the bench is measured at.
+struct Lab : driver::Driver {
+  LabBench& f = lab;
 
   void lampOn() {
-    if (!f.gongd.Visible) f.Label12_Click();
+    if (!f.glow.Visible) f.switchLamp();
   }
   void grating() {
-    if (!f.guang.Visible) f.Label8_Click();
+    if (!f.gratingOnStage.Visible) f.takeGrating();
   }
   void prism() {
-    if (!f.san.Visible) f.Label6_Click();
-  }
-  // Right presses from 10 with the prism on: 10 jumps to 5, then one by one.
-  void turnTo(int position) {
-    for (int i = 0; i < 40 && f.wangpos != position; ++i)
-      f.tui_MouseDown(f.wangpos < position ? kLeftButton : kRightButton);
+    if (!f.prismOnStage.Visible) f.takePrism();
   }
 };
 
@@ -65,6 +45,12 @@ void steady(const std::string& name, Setup setup, Call call) {
     for (auto _ : state) {
       call(lab, i++);
       benchmark::ClobberMemory();
+      // The runtime keeps every box it answered: keep the list short, untimed.
+      if (lab.runtime.messages.size() > 1000) {
+        state.PauseTiming();
+        lab.runtime.messages.clear();
+        state.ResumeTiming();
+      }
     }
   });
 }
@@ -110,86 +96,85 @@ void registerAll() {
   const Setup prismAt18 = [](Lab& l) { l.prism(), l.turnTo(18); };
 
   // Start-up and shutdown.
-  steady("Form1.Form_Load", none, [](Lab& l, long long) { l.f.Form_Load(); });
-  onFresh("Form1.Form_Unload", [](bench::Program& p) { p.form1.Form_Unload(); });
-  steady("Form2.Form_MouseDown", none, [](Lab& l, long long) { l.program.form2.Form_MouseDown(); });
-  steady("Form2.Image1_MouseDown", none,
-         [](Lab& l, long long) { l.program.form2.Image1_MouseDown(); });
-  onFresh("Form2.Form_Unload", [](bench::Program& p) { p.form2.Form_Unload(); });
+  steady("bench: load", none, [](Lab& l, long long) { l.f.load(); });
+  onFresh("bench: unload", [](bench::Program& p) { p.lab.unload(); });
+  steady("title: open", none, [](Lab& l, long long) { l.program.title.open(); });
+  onFresh("title: closed", [](bench::Program& p) { p.title.closed(); });
 
   // The telescope: the heaviest handler, every rule and both layouts.
-  steady("tui_MouseDown (grating, lamp lit, 10<->11)", litGrating,
-         [](Lab& l, long long i) { l.f.tui_MouseDown(alternate(i)); });
-  steady("tui_MouseDown (prism, 2<->3)", prismAt2,
-         [](Lab& l, long long i) { l.f.tui_MouseDown(alternate(i)); });
-  steady("tui_MouseDown (prism, 18<->19)", prismAt18,
-         [](Lab& l, long long i) { l.f.tui_MouseDown(alternate(i)); });
+  steady("turnTelescope (grating, lamp lit, 10<->11)", litGrating,
+         [](Lab& l, long long i) { l.f.turnTelescope(alternate(i)); });
+  steady("turnTelescope (prism, 2<->3)", prismAt2,
+         [](Lab& l, long long i) { l.f.turnTelescope(alternate(i)); });
+  steady("turnTelescope (prism, 18<->19)", prismAt18,
+         [](Lab& l, long long i) { l.f.turnTelescope(alternate(i)); });
 
   // The screws, turned back and forth so the images stay in range.
-  steady("Label13_MouseDown (prism, 2)", prismAt2,
-         [](Lab& l, long long i) { l.f.Label13_MouseDown(alternate(i)); });
-  steady("Label14_MouseDown (prism, 2)", prismAt2,
-         [](Lab& l, long long i) { l.f.Label14_MouseDown(alternate(i)); });
-  steady("tiao_MouseDown (prism, 2)", prismAt2,
-         [](Lab& l, long long i) { l.f.tiao_MouseDown(alternate(i)); });
-  steady("tiao_MouseDown (prism, 18)", prismAt18,
-         [](Lab& l, long long i) { l.f.tiao_MouseDown(alternate(i)); });
+  steady("turnScrewA (prism, 2)", prismAt2,
+         [](Lab& l, long long i) { l.f.turnScrewA(alternate(i)); });
+  steady("turnScrewB (prism, 2)", prismAt2,
+         [](Lab& l, long long i) { l.f.turnScrewB(alternate(i)); });
+  steady("turnElevationScrew (prism, 2)", prismAt2,
+         [](Lab& l, long long i) { l.f.turnElevationScrew(alternate(i)); });
+  steady("turnElevationScrew (prism, 18)", prismAt18,
+         [](Lab& l, long long i) { l.f.turnElevationScrew(alternate(i)); });
 
   // The vernier windows.
-  steady("label20_MouseMove (prism, 2)", prismAt2, [](Lab& l, long long) { l.f.label20_MouseMove(); });
-  steady("label21_MouseMove (prism, 2)", prismAt2, [](Lab& l, long long) { l.f.label21_MouseMove(); });
+  steady("readUpperVernier (prism, 2)", prismAt2, [](Lab& l, long long) { l.f.readUpperVernier(); });
+  steady("readLowerVernier (prism, 2)", prismAt2, [](Lab& l, long long) { l.f.readLowerVernier(); });
 
   // The lamp and the slit.
-  steady("Label12_Click (grating, on<->off)", [](Lab& l) { l.grating(); },
-         [](Lab& l, long long) { l.f.Label12_Click(); });
-  steady("Label22_MouseDown (lamp lit, wider<->narrower)", litGrating,
-         [](Lab& l, long long i) { l.f.Label22_MouseDown(alternate(i)); });
-  steady("Label22_Click", litGrating, [](Lab& l, long long) { l.f.Label22_Click(); });
+  steady("switchLamp (grating, on<->off)", [](Lab& l) { l.grating(); },
+         [](Lab& l, long long) { l.f.switchLamp(); });
+  steady("setSlit (lamp lit, wider<->narrower)", litGrating,
+         [](Lab& l, long long i) { l.f.setSlit(alternate(i)); });
 
   // The prism, the grating and the stage.
-  oneWay("Label6_Click (prism onto the stage)", none, [](Lab& l, long long) { l.f.Label6_Click(); },
-         [](Lab& l, long long) { l.f.xianshi_Click(); });
-  steady("Label6_Click (prism already on)", [](Lab& l) { l.prism(); },
-         [](Lab& l, long long) { l.f.Label6_Click(); });
-  oneWay("Label8_Click (grating onto the stage, lamp lit)", [](Lab& l) { l.lampOn(); },
-         [](Lab& l, long long) { l.f.Label8_Click(); },
-         [](Lab& l, long long) { l.f.xianshi_Click(); });
-  steady("Label8_Click (grating already on)", litGrating,
-         [](Lab& l, long long) { l.f.Label8_Click(); });
-  oneWay("xianshi_Click (grating off, lamp lit)", litGrating,
-         [](Lab& l, long long) { l.f.xianshi_Click(); },
-         [](Lab& l, long long) { l.f.Label8_Click(); });
-  oneWay("xianshi_Click (prism off, 2)", prismAt2, [](Lab& l, long long) { l.f.xianshi_Click(); },
-         [](Lab& l, long long) { l.f.Label6_Click(); });
-  steady("xianshi_Click (nothing on)", none, [](Lab& l, long long) { l.f.xianshi_Click(); });
+  oneWay("takePrism (prism onto the stage)", none, [](Lab& l, long long) { l.f.takePrism(); },
+         [](Lab& l, long long) { l.f.clearStage(); });
+  steady("takePrism (prism already on)", [](Lab& l) { l.prism(); },
+         [](Lab& l, long long) { l.f.takePrism(); });
+  oneWay("takeGrating (grating onto the stage, lamp lit)", [](Lab& l) { l.lampOn(); },
+         [](Lab& l, long long) { l.f.takeGrating(); },
+         [](Lab& l, long long) { l.f.clearStage(); });
+  steady("takeGrating (grating already on)", litGrating,
+         [](Lab& l, long long) { l.f.takeGrating(); });
+  oneWay("clearStage (grating off, lamp lit)", litGrating,
+         [](Lab& l, long long) { l.f.clearStage(); },
+         [](Lab& l, long long) { l.f.takeGrating(); });
+  oneWay("clearStage (prism off, 2)", prismAt2, [](Lab& l, long long) { l.f.clearStage(); },
+         [](Lab& l, long long) { l.f.takePrism(); });
+  steady("clearStage (nothing on)", none, [](Lab& l, long long) { l.f.clearStage(); });
 
   // The field of view's procedures, each on its own.
-  steady("shizi", prismAt2, [](Lab& l, long long) { l.f.shizi(l.f.hx1, l.f.hy1); });
-  steady("guangpu", litGrating, [](Lab& l, long long) { l.f.guangpu(l.f.gx0, l.f.gy0); });
-  steady("setcrossx", prismAt2, [](Lab& l, long long) { l.f.setcrossx(); });
-  steady("showspectrum", litGrating, [](Lab& l, long long) { l.f.showspectrum(); });
-  steady("showcross", prismAt2, [](Lab& l, long long) { l.f.showcross(); });
-  steady("placecross", prismAt2, [](Lab& l, long long) { l.f.placecross(); });
-  steady("showwindows", prismAt2, [](Lab& l, long long) { l.f.showwindows(); });
-  steady("showtiao", prismAt2, [](Lab& l, long long) { l.f.showtiao(); });
+  steady("drawCrossAt", prismAt2, [](Lab& l, long long) { l.f.drawCrossAt(l.f.firstFaceX, l.f.imageHeights.first); });
+  steady("layOutSpectrum", litGrating, [](Lab& l, long long) { l.f.layOutSpectrum(l.f.spectrumAnchor, l.f.spectrumTop); });
+  steady("aimCrossImage", prismAt2, [](Lab& l, long long) { l.f.aimCrossImage(); });
+  steady("showSpectrum", litGrating, [](Lab& l, long long) { l.f.showSpectrum(); });
+  steady("showCrossImage", prismAt2, [](Lab& l, long long) { l.f.showCrossImage(); });
+  steady("placeCrossImage", prismAt2, [](Lab& l, long long) { l.f.placeCrossImage(); });
+  steady("showVerniers", prismAt2, [](Lab& l, long long) { l.f.showVerniers(); });
+  steady("showElevationScrews", prismAt2, [](Lab& l, long long) { l.f.showElevationScrews(); });
 
   // Hover hints.
-  const std::pair<const char*, void (Form1::*)()> hints[] = {
-      {"Form_MouseMove", &Form1::Form_MouseMove},       {"Image3_MouseMove", &Form1::Image3_MouseMove},
-      {"wang_MouseMove", &Form1::wang_MouseMove},       {"tui_MouseMove", &Form1::tui_MouseMove},
-      {"Label12_MouseMove", &Form1::Label12_MouseMove}, {"Label13_MouseMove", &Form1::Label13_MouseMove},
-      {"Label14_MouseMove", &Form1::Label14_MouseMove}, {"Label15_MouseMove", &Form1::Label15_MouseMove},
-      {"xianshi_MouseMove", &Form1::xianshi_MouseMove}, {"tiao_MouseMove", &Form1::tiao_MouseMove},
+  const std::pair<const char*, void (LabBench::*)()> hints[] = {
+      {"pointerOnBench", &LabBench::pointerOnBench},
+      {"pointerOnLampTable", &LabBench::pointerOnLampTable},
+      {"pointerOnTelescope", &LabBench::pointerOnTelescope},
+      {"pointerOnTelescopeHandle", &LabBench::pointerOnTelescopeHandle},
+      {"pointerOnLampSwitch", &LabBench::pointerOnLampSwitch},
+      {"pointerOnScrewA", &LabBench::pointerOnScrewA},
+      {"pointerOnScrewB", &LabBench::pointerOnScrewB},
+      {"pointerOnScrewC", &LabBench::pointerOnScrewC},
+      {"pointerOnStage", &LabBench::pointerOnStage},
+      {"pointerOnElevationScrew", &LabBench::pointerOnElevationScrew},
   };
   for (const auto& [name, handler] : hints)
     steady(name, none, [handler](Lab& l, long long) { (l.f.*handler)(); });
 
   // The same gestures through the window's hit-testing and routing, for comparison.
-  steady("routed: press on tui (grating, lamp lit, 10<->11)", litGrating, [](Lab& l, long long i) {
-    const forms::Rect r = l.f.tui(l.f.wangpos).rect;
-    const forms::Twips x = r.left + r.width / 2, y = r.top + r.height / 2;
-    l.program.benchWindow.mouseDown(x, y, alternate(i));
-    l.program.benchWindow.mouseUp(x, y, alternate(i));
+  steady("routed: press on the telescope's handle (grating, lamp lit, 10<->11)", litGrating, [](Lab& l, long long i) {
+    l.press("tui", l.f.telescopePosition, alternate(i));
   });
   steady("routed: move over the bare bench", none,
          [](Lab& l, long long) { l.program.benchWindow.mouseMove(16000, 11000); });

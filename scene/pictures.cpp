@@ -66,6 +66,11 @@ const Picture& picture(std::string_view key) {
   throw std::out_of_range("no picture '" + std::string(key) + "'");
 }
 
+forms::PictureSize pictureSize(std::string_view key) {
+  const Picture& p = picture(key);
+  return {p.width, p.height};
+}
+
 std::string resourcePath(const Picture& picture) {
   return ":/pictures/" + std::string(picture.key) + "." + std::string(extension(picture.format));
 }

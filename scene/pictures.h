@@ -35,6 +35,8 @@ std::span<const Picture> pictures();
 std::span<const CursorPicture> cursors();
 // Throws std::out_of_range for a key that is not in the list.
 const Picture& picture(std::string_view key);
+// The picture's size in pixels, for drawing it at natural size.
+forms::PictureSize pictureSize(std::string_view key);
 // ":/pictures/bench.jpg"
 std::string resourcePath(const Picture& picture);
 std::string resourcePath(const CursorPicture& cursor);

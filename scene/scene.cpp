@@ -189,12 +189,12 @@ constexpr ControlRow kTitle[] = {
 constexpr forms::WindowLayout kBenchWindow{
     .caption = text::kBenchCaption, .clientWidth = 4680, .clientHeight = 3195,
     .background = "bench", .backColour = kButtonFace, .cursor = Cursor::Arrow,
-    .font = kWindowFont, .controls = kBench};
+    .font = kWindowFont, .pictureSize = &pictureSize, .controls = kBench};
 
 constexpr forms::WindowLayout kTitleWindow{
     .caption = text::kTitleCaption, .clientWidth = 9075, .clientHeight = 6645,
     .background = "laboratory", .backColour = kButtonFace, .cursor = Cursor::PointingHand,
-    .font = kWindowFont, .centred = true, .controls = kTitle};
+    .font = kWindowFont, .centred = true, .pictureSize = &pictureSize, .controls = kTitle};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Every text the student can read, in one place: captions, messages and readings.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace scene::text {
@@ -48,18 +49,9 @@ inline constexpr std::string_view kOk = "确定";
 // Heading of the report of an unexpected error, before the program ends.
 inline constexpr std::string_view kErrorTitle = "运行时错误";
 
-// The fixed readings of the two vernier windows, by telescope position and element.
-struct Reading {
-  int position;
-  bool grating;  // false: the prism
-  std::string_view upper;
-  std::string_view lower;
-};
-inline constexpr Reading kReadings[] = {
-    {6, true, "55°8′", "235°8′"},     {7, true, "55°2′", "234°50′"},
-    {8, true, "54°21′", "234°15′"},   {12, true, "28°44′", "208°46′"},
-    {13, true, "27°58′", "208°2′"},   {14, true, "28°5′", "207°55′"},
-    {2, false, "324°13′", "144°21′"}, {18, false, "84°8′", "264°22′"},
-};
+// A vernier reading as the windows' captions show it: "28°44′".
+inline std::string angleText(int degrees, int minutes) {
+  return std::to_string(degrees) + "°" + std::to_string(minutes) + "′";
+}
 
 }  // namespace scene::text

@@ -18,32 +18,22 @@
 
 #include "app/painter.h"
 #include "app/picture_book.h"
+#include "app/qt_text.h"
 #include "app/startup.h"
-#include "bench/program.h"
-#include "forms/runtime.h"
+#include "driver/driver.h"
 #include "scene/pictures.h"
 
 namespace {
 
-// The bench without a screen: messages are printed, not shown, and the screen is the
-// size the screenshots are taken at.
-class ShotRuntime : public forms::Runtime {
- public:
-  void MsgBox(std::string_view prompt, std::string_view title) override {
-    std::fprintf(stderr, "message \"%.*s\": %.*s\n", int(title.size()), title.data(),
-                 int(prompt.size()), prompt.data());
-  }
-  forms::Twips screenWidth() const override { return 1280 * forms::kTwipsPerPixel; }
-  forms::Twips screenHeight() const override { return 1024 * forms::kTwipsPerPixel; }
-  void windowChanged(forms::Window&, forms::WindowChange) override {}
+using app::qstr;
 
- protected:
-  void reportFailure(std::string_view message) override {
-    std::fprintf(stderr, "run-time error: %.*s\n", int(message.size()), message.data());
-  }
-};
-
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// Messages the bench raised while a scenario was acted, printed rather than shown.
+void printMessages(const driver::HeadlessRuntime& runtime) {
+  for (const driver::Message& m : runtime.messages)
+    std::fprintf(stderr, "message \"%s\": %s\n", m.title.c_str(), m.prompt.c_str());
+  for (const std::string& failure : runtime.failures)
+    std::fprintf(stderr, "run-time error: %s\n", failure.c_str());
+}
 
 // Everything the bench shows lies in its background picture's 1024 x 768 pixels.
 constexpr QSize kBenchArea(1024, 768);
@@ -55,39 +45,32 @@ QImage paint(const forms::Window& window, const app::PictureBook& pictures, QSiz
   return image;
 }
 
-// Presses the telescope until it stands at `position`; false if it cannot get there.
-bool turnTo(bench::Form1& f, int position) {
-  for (int presses = 0; presses < 40 && f.wangpos != position; ++presses)
-    f.tui_MouseDown(f.wangpos < position ? forms::kLeftButton : forms::kRightButton);
-  return f.wangpos == position;
-}
-
 struct Scenario {
   const char* file;
-  std::function<bool(bench::Form1&)> act;  // false: the bench did not get there
+  std::function<bool(driver::Driver&)> act;  // false: the bench did not get there
 };
 
 const Scenario kScenarios[] = {
-    {"bench-start", [](bench::Form1&) { return true; }},
+    {"bench-start", [](driver::Driver&) { return true; }},
     {"bench-grating-lamp-12",
-     [](bench::Form1& f) {
-       f.Label12_Click();
-       f.Label8_Click();
-       return turnTo(f, 12);
+     [](driver::Driver& d) {
+       d.lab.switchLamp();
+       d.lab.takeGrating();
+       return d.turnTo(12);
      }},
     {"bench-prism-2",
-     [](bench::Form1& f) {
-       f.Label6_Click();
-       return turnTo(f, 2);
+     [](driver::Driver& d) {
+       d.lab.takePrism();
+       return d.turnTo(2);
      }},
     {"bench-prism-18",
-     [](bench::Form1& f) {
-       f.Label6_Click();
-       return turnTo(f, 18);
+     [](driver::Driver& d) {
+       d.lab.takePrism();
+       return d.turnTo(18);
      }},
-    {"bench-telescope-1", [](bench::Form1& f) { return turnTo(f, 1); }},
-    {"bench-telescope-10", [](bench::Form1& f) { return turnTo(f, 10); }},
-    {"bench-telescope-19", [](bench::Form1& f) { return turnTo(f, 19); }},
+    {"bench-telescope-1", [](driver::Driver& d) { return d.turnTo(1); }},
+    {"bench-telescope-10", [](driver::Driver& d) { return d.turnTo(10); }},
+    {"bench-telescope-19", [](driver::Driver& d) { return d.turnTo(19); }},
 };
 
 // Left to right in rows: a picture's name above it, on the bench paper for transparent
@@ -200,26 +183,25 @@ int main(int argc, char** argv) {
   ok = save(sheet.render(captionFont, paper), out + "/contact-sheet.jpg") && ok;
 
   {
-    ShotRuntime runtime;
-    bench::Program program(runtime);
-    program.start();
-    const forms::WindowLayout& title = program.titleWindow.layout();
-    ok = save(paint(program.titleWindow, pictures,
+    driver::Driver d;
+    const forms::Window& titleWindow = d.program.titleWindow;
+    const forms::WindowLayout& title = titleWindow.layout();
+    ok = save(paint(titleWindow, pictures,
                     QSize(title.clientWidth, title.clientHeight) / forms::kTwipsPerPixel),
               out + "/title.jpg") &&
          ok;
   }
   for (const Scenario& s : kScenarios) {
-    ShotRuntime runtime;
-    bench::Program program(runtime);
-    program.start();
-    program.form2.Form_MouseDown();  // into the bench, as a press on the title does
-    if (!s.act(program.form1) || runtime.halted()) {
+    driver::Driver d;
+    d.openBench();
+    const bool reached = s.act(d);
+    printMessages(d.runtime);
+    if (!reached || d.runtime.halted()) {
       std::fprintf(stderr, "spectrolab-shots: the bench did not reach %s\n", s.file);
       ok = false;
       continue;
     }
-    ok = save(paint(program.benchWindow, pictures, kBenchArea),
+    ok = save(paint(d.window, pictures, kBenchArea),
               out + "/" + QString::fromLatin1(s.file) + ".jpg") &&
          ok;
   }

@@ -4,8 +4,7 @@
 #include <deque>
 #include <sstream>
 
-#include "bench/program.h"
-#include "forms/runtime.h"
+#include "driver/driver.h"
 #include "scene/texts.h"
 
 namespace chaos {
@@ -14,65 +13,39 @@ namespace {
 
 constexpr forms::Twips kScreenW = 1280 * forms::kTwipsPerPixel;
 constexpr forms::Twips kScreenH = 1024 * forms::kTwipsPerPixel;
-constexpr int kStartGx0 = 11790;
+constexpr int kStartAnchor = 11790;
 
-// A runtime that answers every message box at once and remembers a failure.
-class QuietRuntime : public forms::Runtime {
- public:
-  std::size_t messages = 0;
-  std::string badTitle;
-  std::string failure;
-
-  void MsgBox(std::string_view, std::string_view title) override {
-    ++messages;
-    if (title != scene::text::kWarning && title != scene::text::kHint) badTitle = title;
-  }
-  forms::Twips screenWidth() const override { return kScreenW; }
-  forms::Twips screenHeight() const override { return kScreenH; }
-  void windowChanged(forms::Window&, forms::WindowChange) override {}
-
- protected:
-  void reportFailure(std::string_view message) override { failure = message; }
-};
-
-forms::Rect rectOf(const forms::Control& c) {
-  if (auto* label = dynamic_cast<const forms::Label*>(&c)) return label->rect;
-  if (auto* image = dynamic_cast<const forms::Image*>(&c)) return image->rect;
-  return {};
-}
-
-// What a mouse-down can change of the cross-image heights, read before the event.
+// What a mouse-down can change of the cross images' heights, read before the event.
 struct Heights {
-  double hy1;
-  int hy2;
-  int gy0;
+  double first;
+  int second;
+  int spectrumTop;
 };
 
 }  // namespace
 
 struct Session::Impl {
-  QuietRuntime runtime;
-  bench::Program program{runtime};
+  driver::Driver driver;
+  bench::Program& program = driver.program;
   std::vector<const forms::Control*> targets;
+  std::size_t messages = 0;
 };
 
 Session::Session() : impl_(new Impl) {
-  impl_->program.start();
   for (const auto& c : impl_->program.benchWindow.controls())
     if (c->takesMouse()) impl_->targets.push_back(c.get());
   // The student starts on the title window; any press opens the bench.
-  impl_->program.titleWindow.mouseDown(100, 100, forms::kLeftButton);
-  impl_->program.titleWindow.mouseUp(100, 100, forms::kLeftButton);
+  impl_->driver.openBench();
 }
 
 Session::~Session() { delete impl_; }
 
 std::size_t Session::targetCount() const { return impl_->targets.size(); }
-forms::Rect Session::target(std::size_t i) const { return rectOf(*impl_->targets[i]); }
+forms::Rect Session::target(std::size_t i) const { return impl_->targets[i]->bounds(); }
 bool Session::targetVisible(std::size_t i) const { return impl_->targets[i]->Visible; }
 std::string Session::targetName(std::size_t i) const { return impl_->targets[i]->displayName(); }
-std::size_t Session::messages() const { return impl_->runtime.messages; }
-const bench::Form1& Session::form() const { return impl_->program.form1; }
+std::size_t Session::messages() const { return impl_->messages; }
+const bench::LabBench& Session::lab() const { return impl_->program.lab; }
 
 std::string Session::nameAt(forms::Twips x, forms::Twips y) const {
   const forms::Control* c = impl_->program.benchWindow.controlAt(x, y);
@@ -80,59 +53,65 @@ std::string Session::nameAt(forms::Twips x, forms::Twips y) const {
 }
 
 std::optional<std::string> Session::checkState() const {
-  const bench::Form1& f = impl_->program.form1;
-  const auto& r = impl_->runtime;
+  const bench::LabBench& f = impl_->program.lab;
+  const auto& r = impl_->driver.runtime;
   std::ostringstream why;
 
-  if (!r.failure.empty()) return "run-time error: " + r.failure;
-  if (!r.badTitle.empty()) return "a message titled '" + r.badTitle + "'";
+  if (!r.failures.empty()) return "run-time error: " + r.failures.front();
+  for (const driver::Message& m : r.messages)
+    if (m.title != scene::text::kWarning && m.title != scene::text::kHint)
+      return "a message titled '" + m.title + "'";
   if (!impl_->program.running() || !impl_->program.benchWindow.visible())
     return std::string("the bench is no longer shown");
 
-  if (f.wangpos < 1 || f.wangpos > 19) {
-    why << "wangpos is " << f.wangpos;
+  if (f.telescopePosition < 1 || f.telescopePosition > 19) {
+    why << "the telescope stands at " << f.telescopePosition;
     return why.str();
   }
   for (int i = 1; i <= 19; ++i) {
-    const bool here = i == f.wangpos;
-    if (f.wang(i).Visible != here || f.tui(i).Visible != here) {
-      why << "telescope pair " << i << " shown=" << f.wang(i).Visible << "/" << f.tui(i).Visible
-          << " with wangpos " << f.wangpos;
+    const bool here = i == f.telescopePosition;
+    if (f.telescopeView(i).Visible != here || f.telescopeHandle(i).Visible != here) {
+      why << "telescope pair " << i << " shown=" << f.telescopeView(i).Visible << "/" << f.telescopeHandle(i).Visible
+          << " with the telescope at " << f.telescopePosition;
       return why.str();
     }
   }
 
-  const bool lit = f.gongd.Visible;
-  if (f.Label2.Caption != scene::text::kLampOn && f.Label2.Caption != scene::text::kLampOff)
-    return "lamp caption reads '" + f.Label2.Caption + "'";
-  if ((f.Label2.Caption == scene::text::kLampOff) != lit || f.Label22.Visible != lit)
+  const bool lit = f.glow.Visible;
+  if (f.lampCaption.Caption != scene::text::kLampOn && f.lampCaption.Caption != scene::text::kLampOff)
+    return "lamp caption reads '" + f.lampCaption.Caption + "'";
+  if ((f.lampCaption.Caption == scene::text::kLampOff) != lit || f.slitKnob.Visible != lit)
     return std::string("lamp, its caption and the slit disagree");
 
-  if (f.san.Visible && f.guang.Visible) return std::string("prism and grating both on");
-  if (f.Image5.Visible != f.san.Visible) return std::string("prism's tray cover disagrees");
-  if (f.Image4.Visible != f.guang.Visible) return std::string("grating's tray cover disagrees");
+  if (f.prismOnStage.Visible && f.gratingOnStage.Visible) return std::string("prism and grating both on");
+  if (f.prismCover.Visible != f.prismOnStage.Visible) return std::string("prism's tray cover disagrees");
+  if (f.gratingCover.Visible != f.gratingOnStage.Visible) return std::string("grating's tray cover disagrees");
 
-  if (f.label20.Visible != f.label21.Visible) return std::string("one vernier window alone");
-  if (f.Line10.Visible != f.Line11.Visible) return std::string("one cross stroke alone");
+  if (f.upperVernier.Visible != f.lowerVernier.Visible) return std::string("one vernier window alone");
+  if (f.crossVertical.Visible != f.crossHorizontal.Visible) return std::string("one cross stroke alone");
 
-  if (f.tiao(2).Visible && (f.wangpos < 1 || f.wangpos > 3))
-    return "upper elevation hotspot at position " + std::to_string(f.wangpos);
-  if (f.tiao(1).Visible && (f.wangpos < 17 || f.wangpos > 19))
-    return "lower elevation hotspot at position " + std::to_string(f.wangpos);
+  if (f.elevationScrew(2).Visible && (f.telescopePosition < 1 || f.telescopePosition > 3))
+    return "upper elevation hotspot at position " + std::to_string(f.telescopePosition);
+  if (f.elevationScrew(1).Visible && (f.telescopePosition < 17 || f.telescopePosition > 19))
+    return "lower elevation hotspot at position " + std::to_string(f.telescopePosition);
 
-  if (f.gx0 != kStartGx0) return "gx0 is " + std::to_string(f.gx0);
+  if (f.spectrumAnchor != kStartAnchor)
+    return "the spectrum's anchor is " + std::to_string(f.spectrumAnchor);
 
   // The spectrum is the lamp's light through the grating: no lamp or no grating, no line.
   for (int i = 0; i <= 7; ++i)
-    if (f.color(i).Visible && !(lit && f.guang.Visible))
+    if (f.spectrumLine(i).Visible && !(lit && f.gratingOnStage.Visible))
       return "coloured line " + std::to_string(i) + " without lamp and grating";
   return std::nullopt;
 }
 
 std::optional<std::string> Session::apply(const Action& a) {
   forms::Window& w = impl_->program.benchWindow;
-  const bench::Form1& f = impl_->program.form1;
-  const Heights before{f.hy1, f.hy2, f.gy0};
+  const bench::LabBench& f = impl_->program.lab;
+  const Heights before{f.imageHeights.first, f.imageHeights.second, f.spectrumTop};
+  // Messages are checked after each action, then only counted.
+  impl_->messages += impl_->driver.runtime.messages.size();
+  impl_->driver.runtime.messages.clear();
   std::string pressed;  // the control that took the mouse-down, if any
 
   switch (a.gesture) {
@@ -156,26 +135,29 @@ std::optional<std::string> Session::apply(const Action& a) {
 
   // Only the three screws move the cross images: screws a and b tilt them against each
   // other (the sum stays), the elevation screw moves both and the spectrum together.
-  const double sumBefore = before.hy1 + before.hy2, sumAfter = f.hy1 + double(f.hy2);
-  const double diffBefore = before.hy1 - before.hy2, diffAfter = f.hy1 - double(f.hy2);
+  const optics::ImageHeights& now = f.imageHeights;
+  const double sumBefore = before.first + before.second, sumAfter = now.first + double(now.second);
+  const double diffBefore = before.first - before.second, diffAfter = now.first - double(now.second);
   std::ostringstream why;
   if (pressed == "Label13" || pressed == "Label14") {
-    if (sumAfter != sumBefore || f.gy0 != before.gy0) {
-      why << pressed << " moved hy1+hy2 from " << sumBefore << " to " << sumAfter;
+    if (sumAfter != sumBefore || f.spectrumTop != before.spectrumTop) {
+      why << pressed << " moved the sum of the heights from " << sumBefore << " to " << sumAfter;
       return why.str();
     }
   } else if (pressed == "tiao") {
-    if (diffAfter != diffBefore || f.hy2 - before.hy2 != f.gy0 - before.gy0) {
-      why << "the elevation screw changed hy1-hy2 from " << diffBefore << " to " << diffAfter
-          << " or moved gy0 apart from hy2";
+    if (diffAfter != diffBefore || now.second - before.second != f.spectrumTop - before.spectrumTop) {
+      why << "the elevation screw changed the heights' difference from " << diffBefore << " to "
+          << diffAfter << " or moved the spectrum apart from the second image";
       return why.str();
     }
-  } else if (f.hy1 != before.hy1 || f.hy2 != before.hy2 || f.gy0 != before.gy0) {
+  } else if (now.first != before.first || now.second != before.second ||
+             f.spectrumTop != before.spectrumTop) {
     why << "a " << describe(a) << " on " << (pressed.empty() ? "nothing" : pressed)
         << " moved the heights";
     return why.str();
   }
-  if (f.hy1 != std::floor(f.hy1)) return "hy1 is not whole: " + std::to_string(f.hy1);
+  if (now.first != std::floor(now.first))
+    return "the first image's height is not whole: " + std::to_string(now.first);
   return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/form1.h"
+#include "bench/lab_bench.h"
 #include "forms/types.h"
 
 namespace chaos {
@@ -54,7 +54,7 @@ class Session {
   std::string nameAt(forms::Twips x, forms::Twips y) const;
 
   std::size_t messages() const;
-  const bench::Form1& form() const;
+  const bench::LabBench& lab() const;
 
  private:
   struct Impl;

@@ -36,7 +36,7 @@ class PartialRepaint : public ::testing::Test {
  protected:
   TestRuntime runtime{render_support::pictures()};
   bench::Program program{runtime};
-  bench::Form1& f = program.form1;
+  bench::LabBench& f = program.lab;
   QWidget* bench = nullptr;
 
   void SetUp() override {
@@ -87,19 +87,19 @@ class PartialRepaint : public ::testing::Test {
   }
   void hover(const forms::Control& target) { hover(pointOn(target)); }
   void level() {
-    for (int i = 0; i < 20 && f.hy1 != f.hy2; ++i)
-      press(f.Label13(0), f.hy1 > f.hy2 ? Qt::RightButton : Qt::LeftButton);
-    ASSERT_EQ(f.hy1, f.hy2);
+    for (int i = 0; i < 20 && f.imageHeights.first != f.imageHeights.second; ++i)
+      press(f.screwA(0), f.imageHeights.first > f.imageHeights.second ? Qt::RightButton : Qt::LeftButton);
+    ASSERT_EQ(f.imageHeights.first, f.imageHeights.second);
   }
   void hoverVerniers() {
-    ASSERT_TRUE(f.label20.Visible || f.label21.Visible) << "no vernier window open";
-    for (const forms::Label* window : {&f.label20, &f.label21})
+    ASSERT_TRUE(f.upperVernier.Visible || f.lowerVernier.Visible) << "no vernier window open";
+    for (const forms::Label* window : {&f.upperVernier, &f.lowerVernier})
       if (window->Visible) hover(*window);
   }
   void turnTo(int position) {
-    for (int i = 0; i < 40 && f.wangpos != position; ++i)
-      press(f.tui(f.wangpos), f.wangpos < position ? Qt::LeftButton : Qt::RightButton);
-    ASSERT_EQ(f.wangpos, position);
+    for (int i = 0; i < 40 && f.telescopePosition != position; ++i)
+      press(f.telescopeHandle(f.telescopePosition), f.telescopePosition < position ? Qt::LeftButton : Qt::RightButton);
+    ASSERT_EQ(f.telescopePosition, position);
   }
 
   // The screen as the widget left it, against the whole window painted afresh.
@@ -123,31 +123,31 @@ class PartialRepaint : public ::testing::Test {
 
 TEST_F(PartialRepaint, EveryGestureLeavesTheScreenAsAFreshPaintWould) {
   const std::vector<std::pair<std::string, std::function<void()>>> tour = {
-      {"the pointer over the lamp switch", [&] { hover(f.Label12); }},
-      {"the lamp switched on under its hint", [&] { click(f.Label12); }},
-      {"the slit widened twice", [&] { press(f.Label22, Qt::LeftButton), press(f.Label22, Qt::LeftButton); }},
-      {"the grating put on", [&] { click(f.Label8); }},
+      {"the pointer over the lamp switch", [&] { hover(f.lampSwitch); }},
+      {"the lamp switched on under its hint", [&] { click(f.lampSwitch); }},
+      {"the slit widened twice", [&] { press(f.slitKnob, Qt::LeftButton), press(f.slitKnob, Qt::LeftButton); }},
+      {"the grating put on", [&] { click(f.gratingInTray); }},
       {"the telescope turned to 12", [&] { turnTo(12); }},
       {"the telescope turned to 15", [&] { turnTo(15); }},
-      {"the slit narrowed", [&] { press(f.Label22, Qt::RightButton); }},
+      {"the slit narrowed", [&] { press(f.slitKnob, Qt::RightButton); }},
       {"the telescope turned to 9", [&] { turnTo(9); }},
-      {"the lamp switched off", [&] { click(f.Label12); }},
-      {"the stage cleared", [&] { click(f.xianshi); }},
-      {"the prism put on", [&] { click(f.Label6); }},
-      {"the lamp switched on again", [&] { click(f.Label12); }},
+      {"the lamp switched off", [&] { click(f.lampSwitch); }},
+      {"the stage cleared", [&] { click(f.stage); }},
+      {"the prism put on", [&] { click(f.prismInTray); }},
+      {"the lamp switched on again", [&] { click(f.lampSwitch); }},
       {"the telescope turned to 2", [&] { turnTo(2); }},
-      {"screw a turned", [&] { press(f.Label13(0), Qt::LeftButton); }},
-      {"screw b turned back", [&] { press(f.Label14(0), Qt::RightButton); }},
-      {"the elevation screw turned", [&] { press(f.tiao(2), Qt::LeftButton); }},
+      {"screw a turned", [&] { press(f.screwA(0), Qt::LeftButton); }},
+      {"screw b turned back", [&] { press(f.screwB(0), Qt::RightButton); }},
+      {"the elevation screw turned", [&] { press(f.elevationScrew(2), Qt::LeftButton); }},
       {"the images levelled", [&] { level(); }},
       {"the pointer over the vernier windows", [&] { hoverVerniers(); }},
-      {"the pointer over screw a", [&] { hover(f.Label13(0)); }},
+      {"the pointer over screw a", [&] { hover(f.screwA(0)); }},
       {"the pointer over the bare bench", [&] { hover(QPoint(1066, 733)); }},
       {"the telescope turned to 18", [&] { turnTo(18); }},
-      {"the elevation screw turned there", [&] { press(f.tiao(1), Qt::RightButton); }},
+      {"the elevation screw turned there", [&] { press(f.elevationScrew(1), Qt::RightButton); }},
       {"the pointer over the vernier windows there", [&] { hoverVerniers(); }},
-      {"the stage cleared again", [&] { click(f.xianshi); }},
-      {"the grating put on again", [&] { click(f.Label8); }},
+      {"the stage cleared again", [&] { click(f.stage); }},
+      {"the grating put on again", [&] { click(f.gratingInTray); }},
       {"the telescope turned to 10", [&] { turnTo(10); }},
   };
   expectScreenIsFresh("the bench came up");

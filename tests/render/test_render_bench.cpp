@@ -7,6 +7,7 @@
 
 #include "bench_fixture.h"
 #include "render_support.h"
+#include "optics/verniers.h"
 #include "scene/scene.h"
 #include "scene/texts.h"
 
@@ -55,7 +56,7 @@ TEST(RenderBench, ACircleInAWideRectangleIsRoundAndCentred) {
 
 TEST(RenderBench, AStretchedPictureFillsItsRectangleExactly) {
   Bench b;
-  b.f.Image4.Visible = true;  // the cloth, 300 x 300 pixels, stretched to 224 x 200
+  b.lab.gratingCover.Visible = true;  // the cloth, 300 x 300 pixels, stretched to 224 x 200
   const QImage image = paint(b.window);
   EXPECT_TRUE(isRed(image.pixel(225, 57)));
   EXPECT_TRUE(isRed(image.pixel(447, 255)));
@@ -83,13 +84,16 @@ TEST(RenderBench, EveryCharacterTheStudentReadsIsInTheFontThatDrawsIt) {
        {t::kLampOff, t::kWarning, t::kHint, t::kPrismAlreadyOn, t::kGratingAlreadyOn,
         t::kPutAnElementOn, t::kLevelFirst, t::kCheckThePrism, t::kOk, t::kErrorTitle})
     texts.emplace_back(forms::Font{}, s);
-  for (const auto& r : t::kReadings) {
-    texts.emplace_back(forms::Font{}, r.upper);
-    texts.emplace_back(forms::Font{}, r.lower);
-  }
+  std::vector<std::string> readings;
+  for (int position = optics::kFirstPosition; position <= optics::kLastPosition; ++position)
+    for (const auto element : {optics::Element::Prism, optics::Element::Grating})
+      if (const auto r = optics::readings(position, element))
+        for (const optics::Angle& a : {r->upper, r->lower})
+          readings.push_back(t::angleText(a.degrees, a.minutes));
+  for (const std::string& reading : readings) texts.emplace_back(forms::Font{}, reading);
   const forms::Font windowFont = scene::benchWindow().font;
   for (const auto& [font, text] : texts) {
-    const QFont qfont = app::toQFont(font, windowFont);
+    const QFont qfont = app::toQFont(font.family.empty() ? windowFont : font);
     EXPECT_EQ(QFontInfo(qfont).family(), "Noto Serif CJK SC") << "drawn in another face";
     const QRawFont raw = QRawFont::fromFont(qfont);
     for (const char32_t c : QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4()) {

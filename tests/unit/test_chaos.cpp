@@ -20,24 +20,24 @@ TEST(RandomSequences, KeepEveryInvariantAndReachEveryStageOfTheExperiment) {
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     chaos::Session session;
     chaos::Generator generator(seed, session);
-    const bench::Form1& f = session.form();
+    const bench::LabBench& f = session.lab();
     for (std::size_t i = 0; i < kEventsPerSession; ++i) {
       const chaos::Action a = generator.next();
       const auto broken = session.apply(a);
       ASSERT_FALSE(broken) << "seed " << seed << ", event " << i << " (" << chaos::describe(a)
                            << "): " << *broken;
-      seen["telescope at 1"] += f.wangpos == 1;
-      seen["telescope at 19"] += f.wangpos == 19;
-      seen["prism on, images level"] += f.san.Visible && f.hy1 == f.hy2;
-      seen["cross image shown"] += f.Line10.Visible;
-      seen["vernier windows over the prism"] += f.label20.Visible && f.san.Visible;
-      seen["vernier windows over the grating"] += f.label20.Visible && f.guang.Visible;
+      seen["telescope at 1"] += f.telescopePosition == 1;
+      seen["telescope at 19"] += f.telescopePosition == 19;
+      seen["prism on, images level"] += f.prismOnStage.Visible && f.imageHeights.first == f.imageHeights.second;
+      seen["cross image shown"] += f.crossVertical.Visible;
+      seen["vernier windows over the prism"] += f.upperVernier.Visible && f.prismOnStage.Visible;
+      seen["vernier windows over the grating"] += f.upperVernier.Visible && f.gratingOnStage.Visible;
       seen["reading shown"] +=
-          f.Label16.Visible && f.Label16.Caption != scene::text::kUpperReadingAtStart;
-      seen["spectrum lines shown"] += f.color(2).Visible || f.color(5).Visible;
-      seen["slit image shown"] += f.color(8).Visible;
-      seen["elevation screw reachable"] += f.tiao(1).Visible || f.tiao(2).Visible;
-      seen["elevation moved"] += f.gy0 != 5520;
+          f.upperReading.Visible && f.upperReading.Caption != scene::text::kUpperReadingAtStart;
+      seen["spectrum lines shown"] += f.spectrumLine(2).Visible || f.spectrumLine(5).Visible;
+      seen["slit image shown"] += f.spectrumLine(8).Visible;
+      seen["elevation screw reachable"] += f.elevationScrew(1).Visible || f.elevationScrew(2).Visible;
+      seen["elevation moved"] += f.spectrumTop != 5520;
     }
     seen["message boxes"] += static_cast<int>(session.messages());
   }

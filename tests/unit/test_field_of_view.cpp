@@ -23,19 +23,19 @@ std::ostream& operator<<(std::ostream& os, const Ends& e) {
 
 TEST(Shizi, DrawsTwoEqualStrokesCrossingAtTheCentreAndLeavesThemHidden) {
   Bench b;
-  b.f.shizi(12555, 5400);  // the upper intersection of the hairs
-  EXPECT_EQ(ends(b.f.Line10), (Ends{12555, 5150, 12555, 5650}));
-  EXPECT_EQ(ends(b.f.Line11), (Ends{12305, 5400, 12805, 5400}));
-  EXPECT_FALSE(b.f.Line10.Visible);
-  EXPECT_FALSE(b.f.Line11.Visible);
+  b.lab.drawCrossAt(12555, 5400);  // the upper intersection of the hairs
+  EXPECT_EQ(ends(b.lab.crossVertical), (Ends{12555, 5150, 12555, 5650}));
+  EXPECT_EQ(ends(b.lab.crossHorizontal), (Ends{12305, 5400, 12805, 5400}));
+  EXPECT_FALSE(b.lab.crossVertical.Visible);
+  EXPECT_FALSE(b.lab.crossHorizontal.Visible);
 
   // The second face's height is a 16-bit integer, the first's a single: same cross.
-  const std::int16_t hy2 = 5995;
-  b.f.shizi(13055, hy2);
-  const Ends fromInteger[] = {ends(b.f.Line10), ends(b.f.Line11)};
-  b.f.shizi(13055, 5995.0f);
-  EXPECT_EQ(ends(b.f.Line10), fromInteger[0]);
-  EXPECT_EQ(ends(b.f.Line11), fromInteger[1]);
+  const std::int16_t second = 5995;
+  b.lab.drawCrossAt(13055, second);
+  const Ends fromInteger[] = {ends(b.lab.crossVertical), ends(b.lab.crossHorizontal)};
+  b.lab.drawCrossAt(13055, 5995.0f);
+  EXPECT_EQ(ends(b.lab.crossVertical), fromInteger[0]);
+  EXPECT_EQ(ends(b.lab.crossHorizontal), fromInteger[1]);
   EXPECT_EQ(fromInteger[1], (Ends{12805, 5995, 13305, 5995}));
 }
 
@@ -50,16 +50,16 @@ TEST(Guangpu, LaysTheColouredLinesOutFromTheAnchorAndLeavesTheRestAlone) {
   };
   for (const Case& c : cases) {
     Bench b;
-    b.f.color(3).Visible = true;
-    b.f.color(5).BorderWidth = 3;
-    for (int call = 0; call < 2; ++call) b.f.guangpu(c.gx, c.gy);  // twice: no drift
+    b.lab.spectrumLine(3).Visible = true;
+    b.lab.spectrumLine(5).BorderWidth = 3;
+    for (int call = 0; call < 2; ++call) b.lab.layOutSpectrum(c.gx, c.gy);  // twice: no drift
     for (int i = 0; i <= 7; ++i) {
       SCOPED_TRACE(testing::Message() << "gx " << c.gx << ", color(" << i << ")");
-      EXPECT_EQ(ends(b.f.color(i)), (Ends{c.x[i], float(c.gy), c.x[i], float(c.gy + 1000)}));
-      EXPECT_EQ(b.f.color(i).Visible, i == 3);
-      EXPECT_EQ(b.f.color(i).BorderWidth, i == 5 ? 3 : 1);
+      EXPECT_EQ(ends(b.lab.spectrumLine(i)), (Ends{c.x[i], float(c.gy), c.x[i], float(c.gy + 1000)}));
+      EXPECT_EQ(b.lab.spectrumLine(i).Visible, i == 3);
+      EXPECT_EQ(b.lab.spectrumLine(i).BorderWidth, i == 5 ? 3 : 1);
     }
-    EXPECT_EQ(ends(b.f.color(8)), (Ends{12555, 5520, 12555, 6520}));
+    EXPECT_EQ(ends(b.lab.spectrumLine(8)), (Ends{12555, 5520, 12555, 6520}));
   }
 }
 
@@ -69,10 +69,10 @@ struct Stage {
   bool lamp = false, prism = false, grating = false;
 };
 void setUp(Bench& b, int position, Stage s) {
-  b.f.wangpos = position;
-  b.f.gongd.Visible = s.lamp;
-  b.f.san.Visible = s.prism;
-  b.f.guang.Visible = s.grating;
+  b.lab.telescopePosition = position;
+  b.lab.glow.Visible = s.lamp;
+  b.lab.prismOnStage.Visible = s.prism;
+  b.lab.gratingOnStage.Visible = s.grating;
 }
 
 TEST(ShowSpectrum, EachHalfAtItsPositionsOnlyWithTheLampLitAndTheGratingOn) {
@@ -81,10 +81,10 @@ TEST(ShowSpectrum, EachHalfAtItsPositionsOnlyWithTheLampLitAndTheGratingOn) {
   for (const Stage& s : stages) {
     for (int position = 1; position <= 19; ++position) {
       Bench b;
-      b.f.guangpu(11700, b.f.gy0);  // all eight inside the visible band
-      for (int i = 0; i <= 8; ++i) b.f.color(i).Visible = true;
+      b.lab.layOutSpectrum(11700, b.lab.spectrumTop);  // all eight inside the visible band
+      for (int i = 0; i <= 8; ++i) b.lab.spectrumLine(i).Visible = true;
       setUp(b, position, s);
-      b.f.showspectrum();
+      b.lab.showSpectrum();
       std::vector<int> expected;
       if (s.lamp && s.grating) {
         if (position >= 11 && position <= 15) expected = {0, 1, 2, 3};
@@ -111,9 +111,9 @@ TEST(ShowSpectrum, TheBandIsInclusiveAndTheWhiteLineHasNoBand) {
   for (const Case& c : cases) {
     Bench b;
     setUp(b, c.position, {.lamp = true, .grating = true});
-    b.f.color(c.line).X1 = c.x;
-    b.f.showspectrum();
-    EXPECT_EQ(b.f.color(c.line).Visible, c.visible) << "color(" << c.line << ") at " << c.x;
+    b.lab.spectrumLine(c.line).X1 = c.x;
+    b.lab.showSpectrum();
+    EXPECT_EQ(b.lab.spectrumLine(c.line).Visible, c.visible) << "color(" << c.line << ") at " << c.x;
   }
 }
 
@@ -122,22 +122,22 @@ TEST(CrossImage, SeenOnlyWithThePrismFacingTheTelescopeAndPlacedForThatFace) {
     for (const Stage s : {Stage{.prism = true}, Stage{.lamp = true, .grating = true}}) {
       Bench b;
       setUp(b, position, s);
-      b.f.hy1 = 6000;
-      b.f.hy2 = 5000;
-      b.f.setcrossx();
-      b.f.showcross();
-      b.f.placecross();
+      b.lab.imageHeights.first = 6000;
+      b.lab.imageHeights.second = 5000;
+      b.lab.aimCrossImage();
+      b.lab.showCrossImage();
+      b.lab.placeCrossImage();
       SCOPED_TRACE(testing::Message() << "position " << position << ", prism " << s.prism);
       const bool firstFace = position >= 1 && position <= 3;
       const bool secondFace = position >= 17 && position <= 19;
-      EXPECT_EQ(b.f.Line10.Visible, s.prism && (firstFace || secondFace));
-      EXPECT_EQ(b.f.Line11.Visible, b.f.Line10.Visible);
+      EXPECT_EQ(b.lab.crossVertical.Visible, s.prism && (firstFace || secondFace));
+      EXPECT_EQ(b.lab.crossHorizontal.Visible, b.lab.crossVertical.Visible);
       // The cross is placed for the face whatever lies on the stage; elsewhere it stays.
       const float faceX[] = {12055, 12555, 13055};
       const float x = firstFace ? faceX[position - 1] : secondFace ? faceX[position - 17] : 12555;
       const float y = firstFace ? 6000 : secondFace ? 5000 : 6495;
-      EXPECT_EQ(b.f.Line10.X1, x);
-      EXPECT_EQ(b.f.Line11.Y1, y);
+      EXPECT_EQ(b.lab.crossVertical.X1, x);
+      EXPECT_EQ(b.lab.crossHorizontal.Y1, y);
     }
   }
 }
@@ -145,17 +145,17 @@ TEST(CrossImage, SeenOnlyWithThePrismFacingTheTelescopeAndPlacedForThatFace) {
 TEST(SetCrossX, SetsOnlyTheFaceThePositionLooksAt) {
   struct Case {
     int position;
-    float hx1, hx2;
+    float firstFaceX, secondFaceX;
   };
   const Case cases[] = {{1, 12055, 12550},  {2, 12555, 12550},  {3, 13055, 12550},
                         {4, 12550, 12550},  {10, 12550, 12550}, {16, 12550, 12550},
                         {17, 12550, 12055}, {18, 12550, 12555}, {19, 12550, 13055}};
   for (const Case& c : cases) {
     Bench b;
-    b.f.wangpos = c.position;
-    b.f.setcrossx();
-    EXPECT_EQ(b.f.hx1, c.hx1) << c.position;
-    EXPECT_EQ(b.f.hx2, c.hx2) << c.position;
+    b.lab.telescopePosition = c.position;
+    b.lab.aimCrossImage();
+    EXPECT_EQ(b.lab.firstFaceX, c.firstFaceX) << c.position;
+    EXPECT_EQ(b.lab.secondFaceX, c.secondFaceX) << c.position;
   }
 }
 
@@ -164,7 +164,7 @@ TEST(ShowWindows, OpenAtTheMeasuringConfigurationsOnly) {
     const char* situation;
     int position;
     Stage stage;
-    float hy1;  // hy2 stays at 5495
+    float firstHeight;  // the second stays at 5495
     bool open;
   };
   const Case cases[] = {
@@ -192,12 +192,12 @@ TEST(ShowWindows, OpenAtTheMeasuringConfigurationsOnly) {
     for (const bool wereOpen : {false, true}) {
       Bench b;
       setUp(b, c.position, c.stage);
-      b.f.hy1 = c.hy1;
-      b.f.label20.Visible = wereOpen;
-      b.f.label21.Visible = wereOpen;
-      b.f.showwindows();
-      EXPECT_EQ(b.f.label20.Visible, c.open) << c.situation;
-      EXPECT_EQ(b.f.label21.Visible, c.open) << c.situation;
+      b.lab.imageHeights.first = c.firstHeight;
+      b.lab.upperVernier.Visible = wereOpen;
+      b.lab.lowerVernier.Visible = wereOpen;
+      b.lab.showVerniers();
+      EXPECT_EQ(b.lab.upperVernier.Visible, c.open) << c.situation;
+      EXPECT_EQ(b.lab.lowerVernier.Visible, c.open) << c.situation;
     }
   }
 }

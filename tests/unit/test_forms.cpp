@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bench_fixture.h"
-#include "forms/number.h"
+#include "optics/number.h"
 #include "forms/window.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using forms::ControlRow;
 using forms::Event;
 using forms::Kind;
-using testing_support::FakeRuntime;
+using testing_support::HeadlessRuntime;
 
 constexpr ControlRow kRows[] = {
     {.kind = Kind::Label, .name = "front", .rect = {0, 0, 100, 100}},
@@ -22,7 +22,7 @@ constexpr ControlRow kRows[] = {
     {.kind = Kind::Label, .name = "spot", .index = 1, .rect = {200, 0, 50, 50}},
     {.kind = Kind::Image, .name = "back", .rect = {0, 0, 250, 250}, .picture = "stage"},
 };
-constexpr forms::WindowLayout kSpec{.caption = "Test", .clientWidth = 400, .clientHeight = 400,
+constexpr forms::WindowLayout kLayout{.caption = "Test", .clientWidth = 400, .clientHeight = 400,
                                   .controls = kRows};
 
 struct Recorded {
@@ -42,8 +42,8 @@ class FormsTest : public ::testing::Test {
           events.push_back({name, e, a.index, a.button});
         });
   }
-  FakeRuntime runtime;
-  forms::Window window{kSpec, runtime};
+  HeadlessRuntime runtime;
+  forms::Window window{kLayout, runtime};
   std::vector<Recorded> events;
 };
 
@@ -110,14 +110,14 @@ TEST_F(FormsTest, AnErrorInAHandlerIsReportedOnceAndStopsAllEvents) {
 }
 
 TEST(Numbers, IntegerConversionRoundsHalfToEvenAndOverflowsLoudly) {
-  EXPECT_EQ(forms::toInteger(5495.0), 5495);
-  EXPECT_EQ(forms::toInteger(2.5), 2);
-  EXPECT_EQ(forms::toInteger(3.5), 4);
-  EXPECT_EQ(forms::toInteger(-2.5), -2);
-  EXPECT_EQ(forms::toInteger(32767.0), 32767);
-  EXPECT_THROW(forms::toInteger(32767.5), forms::RuntimeError);  // rounds to 32768
-  EXPECT_THROW(forms::toInteger(-32769.0), forms::RuntimeError);
-  EXPECT_THROW(forms::toSingle(1e39), forms::RuntimeError);
+  EXPECT_EQ(optics::toInteger(5495.0), 5495);
+  EXPECT_EQ(optics::toInteger(2.5), 2);
+  EXPECT_EQ(optics::toInteger(3.5), 4);
+  EXPECT_EQ(optics::toInteger(-2.5), -2);
+  EXPECT_EQ(optics::toInteger(32767.0), 32767);
+  EXPECT_THROW(optics::toInteger(32767.5), optics::Overflow);  // rounds to 32768
+  EXPECT_THROW(optics::toInteger(-32769.0), optics::Overflow);
+  EXPECT_THROW(optics::toSingle(1e39), optics::Overflow);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(Hints, TheLampCaptionNamesWhatTheSwitchWillDo) {
   b.click("Label12");
   b.hover("Label12");
   EXPECT_TRUE(b.visible("Label2"));
-  EXPECT_EQ(b.f.Label2.Caption, scene::text::kLampOff);
+  EXPECT_EQ(b.lab.lampCaption.Caption, scene::text::kLampOff);
 }
 
 TEST(Hints, TheElevationScrewCaptionGoesByTheTelescopePosition) {
@@ -116,7 +116,7 @@ TEST(Hints, TheElevationScrewCaptionGoesByTheTelescopePosition) {
     SCOPED_TRACE(testing::Message() << "position " << r.position << ", tiao " << r.hotspot);
     Bench b;
     b.placeTelescope(r.position);
-    b.f.tiao(r.hotspot).Visible = true;
+    b.lab.elevationScrew(r.hotspot).Visible = true;
     b.hover("tiao", r.hotspot);
     EXPECT_EQ(shownHints(b), r.shown);
   }
@@ -127,7 +127,7 @@ TEST(Hints, TheTelescopeTakesTheElevationScrewCaptionAway) {
     SCOPED_TRACE(telescope.name);
     Bench b;
     b.placeTelescope(2);
-    b.f.tiao(2).Visible = true;
+    b.lab.elevationScrew(2).Visible = true;
     b.hover("tiao", 2);
     ASSERT_TRUE(b.visible("Label7", 0));
     hover(b, telescope);
@@ -150,10 +150,10 @@ std::vector<std::string> stateBesidesHints(const Bench& b) {
         << line->BorderWidth;
     state.push_back(s.str());
   }
-  const bench::Form1& f = b.f;
+  const bench::LabBench& f = b.lab;
   std::ostringstream vars;
-  vars << f.wangpos << ' ' << f.gx0 << ' ' << f.gy0 << ' ' << f.hx1 << ' ' << f.hy1 << ' '
-       << f.hx2 << ' ' << f.hy2;
+  vars << f.telescopePosition << ' ' << f.spectrumAnchor << ' ' << f.spectrumTop << ' ' << f.firstFaceX << ' ' << f.imageHeights.first << ' '
+       << f.secondFaceX << ' ' << f.imageHeights.second;
   state.push_back(vars.str());
   return state;
 }
@@ -163,7 +163,7 @@ TEST(Hints, MovingTheMouseChangesNothingButTheHints) {
   // Lamp lit, prism on at 2 and the elevation screw reachable; the faces are not level,
   // so the vernier windows, whose hover sets a reading, stay closed.
   b.placeTelescope(2);
-  b.f.tiao(2).Visible = true;
+  b.lab.elevationScrew(2).Visible = true;
   b.click("Label12");
   b.click("Label6");
   ASSERT_FALSE(b.visible("label20"));

@@ -24,7 +24,7 @@ TEST(Lamp, EachClickSwitchesGlowCaptionAndSlitTogether) {
   for (const State& s : after) {
     b.click("Label12");
     EXPECT_EQ(b.visible("gongd"), s.glow);
-    EXPECT_EQ(b.f.Label2.Caption, s.caption);
+    EXPECT_EQ(b.lab.lampCaption.Caption, s.caption);
     EXPECT_EQ(b.visible("Label22"), s.slit);
   }
 }
@@ -78,7 +78,7 @@ TEST(Lamp, TheVernierWindowsKeepTheirStateAcrossTheSwitch) {
 // The width of the white line, which every coloured line copies at each press.
 std::vector<int> widths(const Bench& b) {
   std::vector<int> all;
-  for (int i = 0; i <= 8; ++i) all.push_back(b.f.color(i).BorderWidth);
+  for (int i = 0; i <= 8; ++i) all.push_back(b.lab.spectrumLine(i).BorderWidth);
   return all;
 }
 
@@ -121,7 +121,7 @@ TEST(Slit, APressShowsTheWhiteLineAnywhereUntilARuleHidesIt) {
   b.click("Label12");
   b.click("Label22");
   EXPECT_EQ(b.visibleIndices("color"), std::vector<int>{8});
-  EXPECT_EQ(b.f.color(8).X1, 12555.0f);
+  EXPECT_EQ(b.lab.spectrumLine(8).X1, 12555.0f);
   b.click("Label6");  // placing an element applies the spectrum rule
   EXPECT_TRUE(b.visibleIndices("color").empty());
 }

@@ -35,8 +35,8 @@ void turn(Bench& b, const Click& c) {
 TEST(LevellingScrews, MoveTheTwoFacesImagesAgainstEachOther) {
   struct Case {
     const char* situation;
-    float hy1;
-    int hy2;
+    float first;  // the two faces' image heights after the clicks
+    int second;
     std::vector<Click> clicks;
   };
   const Case cases[] = {
@@ -59,8 +59,8 @@ TEST(LevellingScrews, MoveTheTwoFacesImagesAgainstEachOther) {
   for (const Case& c : cases) {
     Bench b;
     for (const Click& click : c.clicks) turn(b, click);
-    EXPECT_EQ(b.f.hy1, c.hy1) << c.situation;
-    EXPECT_EQ(b.f.hy2, c.hy2) << c.situation;
+    EXPECT_EQ(b.lab.imageHeights.first, c.first) << c.situation;
+    EXPECT_EQ(b.lab.imageHeights.second, c.second) << c.situation;
   }
 }
 
@@ -78,61 +78,61 @@ TEST(LevellingScrews, EachNamesItselfAndScrewBAlsoClearsTheElevationCaptions) {
   for (const Case& c : cases) {
     Bench b;
     for (forms::Label* hint :
-         {&b.f.Label7(0), &b.f.Label7(1), &b.f.Label3, &b.f.Label4, &b.f.Label5})
+         {&b.lab.elevationCaption(0), &b.lab.elevationCaption(1), &b.lab.letterA, &b.lab.letterB, &b.lab.letterC})
       hint->Visible = true;
     b.press(c.screw, 0, c.button);
     SCOPED_TRACE(testing::Message() << c.screw << ", button " << c.button);
     for (const char* letter : {"Label3", "Label4", "Label5"})
       EXPECT_EQ(b.visible(letter), std::string(letter) == c.letterShown) << letter;
-    EXPECT_EQ(b.f.Label7(0).Visible, c.elevationCaptionsStay);
-    EXPECT_EQ(b.f.Label7(1).Visible, c.elevationCaptionsStay);
+    EXPECT_EQ(b.lab.elevationCaption(0).Visible, c.elevationCaptionsStay);
+    EXPECT_EQ(b.lab.elevationCaption(1).Visible, c.elevationCaptionsStay);
   }
 }
 
 TEST(LevellingScrews, TheWindowsOpenWithTheLevellingClickAndCloseWithTheNext) {
   Bench b;
-  b.f.san.Visible = true;
+  b.lab.prismOnStage.Visible = true;
   b.turnTo(2);
   turn(b, {"Label13", kRightButton, 4});
-  EXPECT_FALSE(b.f.label20.Visible);
+  EXPECT_FALSE(b.lab.upperVernier.Visible);
   turn(b, {"Label13", kRightButton});
-  EXPECT_TRUE(b.f.label20.Visible);
-  EXPECT_TRUE(b.f.label21.Visible);
+  EXPECT_TRUE(b.lab.upperVernier.Visible);
+  EXPECT_TRUE(b.lab.lowerVernier.Visible);
   turn(b, {"Label14", kRightButton});
-  EXPECT_FALSE(b.f.label20.Visible);
-  EXPECT_FALSE(b.f.label21.Visible);
+  EXPECT_FALSE(b.lab.upperVernier.Visible);
+  EXPECT_FALSE(b.lab.lowerVernier.Visible);
 }
 
 TEST(LevellingScrews, TheImageIsRedrawnOnlyWhereTheTelescopeSeesAFace) {
   Bench b;
-  b.f.san.Visible = true;
+  b.lab.prismOnStage.Visible = true;
 
   // At 10 the heights change but nothing is drawn; at 2 the first face shows the new one.
   turn(b, {"Label13", kLeftButton});
-  EXPECT_EQ(b.f.Line11.Y1, 6495.0f);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 6495.0f);
   b.turnTo(2);
-  EXPECT_EQ(b.f.Line11.Y1, 6595.0f);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 6595.0f);
 
   // At 18 every click redraws the second face's image, a middle click included.
   b.turnTo(18);
-  EXPECT_EQ(b.f.Line11.Y1, 5395.0f);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 5395.0f);
   turn(b, {"Label14", kLeftButton});
-  EXPECT_EQ(b.f.Line11.Y1, 5495.0f);
-  EXPECT_EQ(b.f.Line10.X1, 12555.0f);
-  b.f.shizi(0, 0);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 5495.0f);
+  EXPECT_EQ(b.lab.crossVertical.X1, 12555.0f);
+  b.lab.drawCrossAt(0, 0);
   turn(b, {"Label13", kMiddleButton});
-  EXPECT_EQ(b.f.Line11.Y1, 5495.0f);
-  EXPECT_EQ(b.f.Line10.X1, 12555.0f);
-  EXPECT_TRUE(b.f.Line10.Visible);  // the screws never change what is seen
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 5495.0f);
+  EXPECT_EQ(b.lab.crossVertical.X1, 12555.0f);
+  EXPECT_TRUE(b.lab.crossVertical.Visible);  // the screws never change what is seen
 }
 
-// hy2 is a 16-bit integer. A click that would carry it out of range finds the screw at
+// The second face's height is a 16-bit integer. A click that would carry it out of range finds the screw at
 // its stop: no height moves, nothing fails, and the click's other steps still run.
 TEST(Screws, StopWhereTheSecondFacesHeightWouldLeaveItsRange) {
   struct Case {
     const char* situation;
     Click click;
-    int hy2Before, hy2After;
+    int secondBefore, secondAfter;
   };
   const Case cases[] = {
       {"b left to the top", {"Label14", kLeftButton}, 32667, 32767},
@@ -147,41 +147,41 @@ TEST(Screws, StopWhereTheSecondFacesHeightWouldLeaveItsRange) {
   for (const Case& c : cases) {
     Bench b;
     SCOPED_TRACE(c.situation);
-    b.f.san.Visible = true;
+    b.lab.prismOnStage.Visible = true;
     b.turnTo(2);
     // Level at the start height, so that the elevation screw turns too.
-    b.f.hy1 = b.f.hy2 = static_cast<std::int16_t>(c.hy2Before);
+    b.lab.imageHeights.first = b.lab.imageHeights.second = static_cast<std::int16_t>(c.secondBefore);
     const std::string screw = c.click.screw;
     const bool elevation = screw == "tiao";  // moves both faces the same way
-    const int moved = c.hy2After - c.hy2Before;
-    const float hy1After = c.hy2Before + (elevation ? moved : -moved);
-    b.f.Label3.Visible = false;
-    b.f.color(0).X1 = 12345;
+    const int moved = c.secondAfter - c.secondBefore;
+    const float firstAfter = c.secondBefore + (elevation ? moved : -moved);
+    b.lab.letterA.Visible = false;
+    b.lab.spectrumLine(0).X1 = 12345;
 
     turn(b, c.click);
 
-    EXPECT_EQ(b.f.hy2, c.hy2After);
-    EXPECT_EQ(b.f.hy1, hy1After);
-    EXPECT_EQ(b.f.gy0, elevation ? 5520 + moved : 5520);
+    EXPECT_EQ(b.lab.imageHeights.second, c.secondAfter);
+    EXPECT_EQ(b.lab.imageHeights.first, firstAfter);
+    EXPECT_EQ(b.lab.spectrumTop, elevation ? 5520 + moved : 5520);
     EXPECT_TRUE(b.runtime.failures.empty());
     EXPECT_TRUE(b.runtime.messages.empty());
     // The steps after the heights ran: the letter, the drawing, the spectrum layout.
-    EXPECT_EQ(b.f.Line11.Y1, hy1After);
-    EXPECT_EQ(b.f.Label3.Visible, screw == "Label13");
-    EXPECT_EQ(b.f.color(0).X1, elevation ? 0.0f : 12345.0f);
+    EXPECT_EQ(b.lab.crossHorizontal.Y1, firstAfter);
+    EXPECT_EQ(b.lab.letterA.Visible, screw == "Label13");
+    EXPECT_EQ(b.lab.spectrumLine(0).X1, elevation ? 0.0f : 12345.0f);
   }
 }
 
 TEST(Screws, ALongRunOfClicksEndsAtTheStopAndTheBenchCarriesOn) {
   Bench b;
   turn(b, {"Label14", kLeftButton, 272});
-  EXPECT_EQ(b.f.hy2, 32695);
+  EXPECT_EQ(b.lab.imageHeights.second, 32695);
   turn(b, {"Label14", kLeftButton, 10});
-  EXPECT_EQ(b.f.hy2, 32695);
-  EXPECT_EQ(b.f.hy1, 11990 - 32695);
+  EXPECT_EQ(b.lab.imageHeights.second, 32695);
+  EXPECT_EQ(b.lab.imageHeights.first, 11990 - 32695);
   EXPECT_TRUE(b.runtime.failures.empty());
   turn(b, {"Label14", kRightButton});  // and turns back
-  EXPECT_EQ(b.f.hy2, 32595);
+  EXPECT_EQ(b.lab.imageHeights.second, 32595);
 }
 
 TEST(ElevationScrew, RefusesWithAHintUntilTheImagesAreLevelAndThePrismIsOn) {
@@ -206,57 +206,57 @@ TEST(ElevationScrew, RefusesWithAHintUntilTheImagesAreLevelAndThePrismIsOn) {
     Bench b;
     SCOPED_TRACE(c.situation);
     b.turnTo(2);
-    b.f.san.Visible = c.prism;
-    if (c.level) b.f.hy1 = b.f.hy2 = 5995;
-    const float hy1 = b.f.hy1;
-    const int hy2 = b.f.hy2;
+    b.lab.prismOnStage.Visible = c.prism;
+    if (c.level) b.lab.imageHeights.first = b.lab.imageHeights.second = 5995;
+    const float first = b.lab.imageHeights.first;
+    const int second = b.lab.imageHeights.second;
     b.press("tiao", 2, c.button);
     EXPECT_EQ(b.runtime.messages, c.messages);
     if (!c.messages.empty()) {  // a refusal changes nothing
-      EXPECT_EQ(b.f.hy1, hy1);
-      EXPECT_EQ(b.f.hy2, hy2);
-      EXPECT_EQ(b.f.gy0, 5520);
+      EXPECT_EQ(b.lab.imageHeights.first, first);
+      EXPECT_EQ(b.lab.imageHeights.second, second);
+      EXPECT_EQ(b.lab.spectrumTop, 5520);
     }
   }
 }
 
 TEST(ElevationScrew, MovesBothFacesAndTheSpectrumTogether) {
   Bench b;
-  b.f.san.Visible = true;
-  b.f.hy1 = b.f.hy2 = 5995;
+  b.lab.prismOnStage.Visible = true;
+  b.lab.imageHeights.first = b.lab.imageHeights.second = 5995;
   b.turnTo(2);
-  const bool windowsOpen = b.f.label20.Visible;
+  const bool windowsOpen = b.lab.upperVernier.Visible;
   ASSERT_TRUE(windowsOpen);
 
   turn(b, {"tiao", kRightButton, 6});
-  EXPECT_EQ(b.f.Line11.Y1, 5395.0f);  // 5 twips above the upper hair, never on it
-  EXPECT_EQ(b.f.Line10.X1, 12555.0f);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 5395.0f);  // 5 twips above the upper hair, never on it
+  EXPECT_EQ(b.lab.crossVertical.X1, 12555.0f);
   turn(b, {"tiao", kRightButton});
-  EXPECT_EQ(b.f.Line11.Y1, 5295.0f);
-  EXPECT_EQ(b.f.hy2, 5295);
-  EXPECT_EQ(b.f.gy0, 5520 - 700);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 5295.0f);
+  EXPECT_EQ(b.lab.imageHeights.second, 5295);
+  EXPECT_EQ(b.lab.spectrumTop, 5520 - 700);
   // The coloured lines tilt with the telescope, laid out far left where none is seen.
-  EXPECT_EQ(b.f.color(0).Y1, 4820.0f);
-  EXPECT_EQ(b.f.color(0).Y2, 5820.0f);
-  EXPECT_EQ(b.f.color(7).X1, 1540.0f);
+  EXPECT_EQ(b.lab.spectrumLine(0).Y1, 4820.0f);
+  EXPECT_EQ(b.lab.spectrumLine(0).Y2, 5820.0f);
+  EXPECT_EQ(b.lab.spectrumLine(7).X1, 1540.0f);
   // Nothing is shown or hidden by the screw itself.
-  EXPECT_TRUE(b.f.Line10.Visible);
-  EXPECT_EQ(b.f.label20.Visible, windowsOpen);
+  EXPECT_TRUE(b.lab.crossVertical.Visible);
+  EXPECT_EQ(b.lab.upperVernier.Visible, windowsOpen);
   EXPECT_EQ(b.visibleIndices("color"), std::vector<int>{});
 
   // A middle click moves nothing but lays the lines out again.
-  b.f.color(0).X1 = 12345;
+  b.lab.spectrumLine(0).X1 = 12345;
   turn(b, {"tiao", kMiddleButton});
-  EXPECT_EQ(b.f.hy1, 5295.0f);
-  EXPECT_EQ(b.f.color(0).X1, 0.0f);
+  EXPECT_EQ(b.lab.imageHeights.first, 5295.0f);
+  EXPECT_EQ(b.lab.spectrumLine(0).X1, 0.0f);
 
   // The second face moved with the first.
   b.turnTo(18);
-  EXPECT_EQ(b.f.Line11.Y1, 5295.0f);
-  EXPECT_EQ(b.f.Line10.X1, 12555.0f);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 5295.0f);
+  EXPECT_EQ(b.lab.crossVertical.X1, 12555.0f);
   turn(b, {"tiao", kLeftButton});  // the lower hotspot, by the telescope at 17 to 19
-  EXPECT_EQ(b.f.Line11.Y1, 5395.0f);
-  EXPECT_EQ(b.f.hy1, 5395.0f);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, 5395.0f);
+  EXPECT_EQ(b.lab.imageHeights.first, 5395.0f);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(Stage, EachClickFromEachStageState) {
     Bench b;
     for (const char* name : r.history) b.click(name);
     b.runtime.messages.clear();
-    for (forms::Label* letter : {&b.f.Label3, &b.f.Label4, &b.f.Label5}) letter->Visible = true;
+    for (forms::Label* letter : {&b.lab.letterA, &b.lab.letterB, &b.lab.letterC}) letter->Visible = true;
 
     b.click(r.clicked);
 
@@ -125,7 +125,7 @@ TEST(Stage, TheFieldOfViewAfterEachClick) {
                  << r.position << (r.lamp ? ", lamp lit" : "") << (r.level ? ", level" : ""));
     Bench b;
     b.placeTelescope(r.position);
-    if (r.level) b.f.hy2 = static_cast<std::int16_t>(b.f.hy1);
+    if (r.level) b.lab.imageHeights.second = static_cast<std::int16_t>(b.lab.imageHeights.first);
     if (r.lamp) b.click("Label12");
     put(b, r.before);
 
@@ -142,10 +142,11 @@ TEST(Stage, TheFieldOfViewAfterEachClick) {
 TEST(Stage, ThePrismClickSetsTheCrossForTheFaceInView) {
   struct Row {
     int position;
-    float hx1, hx2;
+    float firstFaceX, secondFaceX;
     float crossX, crossY;  // the vertical stroke's x, the horizontal stroke's y
   };
-  // At the start hx1 = hx2 = 12550, hy1 = 6495, hy2 = 5495; the scene draws the cross
+  // At the start both faces' images stand at x 12550, the first at height 6495 and the
+  // second at 5495; the scene draws the cross
   // with its vertical stroke at 12555 and its horizontal one at 6495.
   const Row rows[] = {
       {1, 12055, 12550, 12055, 6495},  {2, 12555, 12550, 12555, 6495},
@@ -157,25 +158,25 @@ TEST(Stage, ThePrismClickSetsTheCrossForTheFaceInView) {
     Bench b;
     b.placeTelescope(r.position);
     b.click("Label6");
-    EXPECT_EQ(b.f.hx1, r.hx1);
-    EXPECT_EQ(b.f.hx2, r.hx2);
-    EXPECT_EQ(b.f.Line10.X1, r.crossX);
-    EXPECT_EQ(b.f.Line11.Y1, r.crossY);
+    EXPECT_EQ(b.lab.firstFaceX, r.firstFaceX);
+    EXPECT_EQ(b.lab.secondFaceX, r.secondFaceX);
+    EXPECT_EQ(b.lab.crossVertical.X1, r.crossX);
+    EXPECT_EQ(b.lab.crossHorizontal.Y1, r.crossY);
   }
 }
 
 TEST(Stage, OnlyThePrismClickMovesTheCrossSideways) {
   Bench b;
   b.placeTelescope(1);
-  b.click("Label6");  // hx1 = 12055
+  b.click("Label6");  // the first face's image at x 12055
   b.placeTelescope(3);
   b.click("xianshi");  // places the cross at the kept x, not at 13055
-  EXPECT_EQ(b.f.hx1, 12055.0f);
-  EXPECT_EQ(b.f.Line10.X1, 12055.0f);
-  EXPECT_EQ(b.f.Line11.Y1, b.f.hy1);
+  EXPECT_EQ(b.lab.firstFaceX, 12055.0f);
+  EXPECT_EQ(b.lab.crossVertical.X1, 12055.0f);
+  EXPECT_EQ(b.lab.crossHorizontal.Y1, b.lab.imageHeights.first);
   b.click("Label8");
-  EXPECT_EQ(b.f.hx1, 12055.0f);
-  EXPECT_EQ(b.f.Line10.X1, 12055.0f);
+  EXPECT_EQ(b.lab.firstFaceX, 12055.0f);
+  EXPECT_EQ(b.lab.crossVertical.X1, 12055.0f);
 }
 
 TEST(Stage, TheGratingShowsOnlyLinesInsideTheBandEdgesIncluded) {
@@ -183,7 +184,7 @@ TEST(Stage, TheGratingShowsOnlyLinesInsideTheBandEdgesIncluded) {
   b.placeTelescope(12);
   b.click("Label12");
   const float xs[] = {11639, 11640, 13440, 13441};
-  for (int i = 0; i <= 3; ++i) b.f.color(i).X1 = b.f.color(i).X2 = xs[i];
+  for (int i = 0; i <= 3; ++i) b.lab.spectrumLine(i).X1 = b.lab.spectrumLine(i).X2 = xs[i];
   b.click("Label8");
   EXPECT_EQ(b.visibleIndices("color"), (std::vector<int>{1, 2}));
 }

@@ -11,13 +11,13 @@ using testing_support::Bench;
 
 TEST(Startup, TheVariablesTakeTheirStartValues) {
   Bench b;
-  EXPECT_EQ(b.f.wangpos, 10);
-  EXPECT_EQ(b.f.gx0, 11790);
-  EXPECT_EQ(b.f.gy0, 5520);
-  EXPECT_EQ(b.f.hx1, 12550.0f);  // the mean of Line11's ends, not the hair's 12555
-  EXPECT_EQ(b.f.hx2, 12550.0f);
-  EXPECT_EQ(b.f.hy1, 6495.0f);
-  EXPECT_EQ(b.f.hy2, 5495);
+  EXPECT_EQ(b.lab.telescopePosition, 10);
+  EXPECT_EQ(b.lab.spectrumAnchor, 11790);
+  EXPECT_EQ(b.lab.spectrumTop, 5520);
+  EXPECT_EQ(b.lab.firstFaceX, 12550.0f);  // the mean of Line11's ends, not the hair's 12555
+  EXPECT_EQ(b.lab.secondFaceX, 12550.0f);
+  EXPECT_EQ(b.lab.imageHeights.first, 6495.0f);
+  EXPECT_EQ(b.lab.imageHeights.second, 5495);
 }
 
 TEST(Startup, OnlyTheStartStateIsVisible) {
@@ -43,14 +43,14 @@ TEST(Startup, OnlyTheStartStateIsVisible) {
   EXPECT_EQ(b.visibleIndices("wang"), std::vector<int>{10});
   EXPECT_EQ(b.visibleIndices("tui"), std::vector<int>{10});
   EXPECT_TRUE(b.visibleIndices("color").empty());
-  EXPECT_EQ(b.f.Label2.Caption, scene::text::kLampOn);
-  EXPECT_EQ(b.f.Label1.Caption, scene::text::kInstructions);
+  EXPECT_EQ(b.lab.lampCaption.Caption, scene::text::kLampOn);
+  EXPECT_EQ(b.lab.instructions.Caption, scene::text::kInstructions);
   for (int i = 0; i <= 7; ++i) {
-    EXPECT_EQ(b.f.color(i).Y1, 5520.0f) << i;
-    EXPECT_EQ(b.f.color(i).Y2, 6520.0f) << i;
-    EXPECT_EQ(b.f.color(i).BorderWidth, 1) << i;
+    EXPECT_EQ(b.lab.spectrumLine(i).Y1, 5520.0f) << i;
+    EXPECT_EQ(b.lab.spectrumLine(i).Y2, 6520.0f) << i;
+    EXPECT_EQ(b.lab.spectrumLine(i).BorderWidth, 1) << i;
   }
-  EXPECT_EQ(b.f.color(8).BorderWidth, 2);
+  EXPECT_EQ(b.lab.spectrumLine(8).BorderWidth, 2);
 }
 
 TEST(Startup, ControlArraysHaveExactlyTheirIndexRanges) {
@@ -75,28 +75,28 @@ TEST(Startup, ControlArraysHaveExactlyTheirIndexRanges) {
     EXPECT_EQ(indices.back(), r.highest) << r.name;
     EXPECT_EQ(int(indices.size()), r.highest - r.lowest + 1) << r.name;
   }
-  EXPECT_THROW(b.f.tui(0), forms::RuntimeError);
-  EXPECT_THROW(b.f.wang(20), forms::RuntimeError);
-  EXPECT_THROW(b.f.color(9), forms::RuntimeError);
-  EXPECT_THROW(b.f.tiao(0), forms::RuntimeError);
+  EXPECT_THROW(b.lab.telescopeHandle(0), forms::RuntimeError);
+  EXPECT_THROW(b.lab.telescopeView(20), forms::RuntimeError);
+  EXPECT_THROW(b.lab.spectrumLine(9), forms::RuntimeError);
+  EXPECT_THROW(b.lab.elevationScrew(0), forms::RuntimeError);
 }
 
 TEST(Startup, TheStackingOrderDecidesWhatTakesTheMouse) {
   Bench b;
   // The telescope's hotspot lies over its picture.
-  const auto& tui10 = b.f.tui(10).rect;
-  EXPECT_EQ(b.window.controlAt(tui10.left + 10, tui10.top + 10), &b.f.tui(10));
+  const auto& tui10 = b.lab.telescopeHandle(10).rect;
+  EXPECT_EQ(b.window.controlAt(tui10.left + 10, tui10.top + 10), &b.lab.telescopeHandle(10));
   // A hidden hotspot takes nothing: the slit spot lies over the lamp picture.
-  const auto& slit = b.f.Label22.rect;
-  EXPECT_EQ(b.window.controlAt(slit.left + 10, slit.top + 10), &b.f.Image3);
+  const auto& slit = b.lab.slitKnob.rect;
+  EXPECT_EQ(b.window.controlAt(slit.left + 10, slit.top + 10), &b.lab.lampTable);
   // The field of view's circle takes no mouse: over it the instruction text or the
   // bare surface answers.
-  EXPECT_EQ(b.window.controlAt(12555, 5700), &b.f.Label1);
+  EXPECT_EQ(b.window.controlAt(12555, 5700), &b.lab.instructions);
   EXPECT_EQ(b.window.controlAt(12555, 7000), nullptr);
   // The tray covers lie in front of the tray, the hotspots in front of both.
-  b.f.Image5.Visible = true;
-  EXPECT_EQ(b.window.controlAt(800, 900), &b.f.Image5);
-  EXPECT_EQ(b.window.controlAt(1500, 1500), &b.f.Label6);
+  b.lab.prismCover.Visible = true;
+  EXPECT_EQ(b.window.controlAt(800, 900), &b.lab.prismCover);
+  EXPECT_EQ(b.window.controlAt(1500, 1500), &b.lab.prismInTray);
 }
 
 TEST(Startup, TheBenchWaitsHiddenBehindTheCentredTitleWindow) {
@@ -125,7 +125,7 @@ TEST(Startup, AnyButtonOnTheTitleOrItsBannerOpensTheBench) {
     EXPECT_FALSE(b.program.titleWindow.visible());
     EXPECT_TRUE(b.program.titleWindow.loaded());
     EXPECT_TRUE(b.program.benchWindow.visible());
-    EXPECT_EQ(b.f.wangpos, 10);  // the experiment starts from the state the load gave it
+    EXPECT_EQ(b.lab.telescopePosition, 10);  // the experiment starts from the state the load gave it
   }
 }
 

@@ -34,13 +34,13 @@ TEST(Telescope, EachButtonTurnsItOneWayAndJumpsBetween5_10And15WithoutTheGrating
       };
       for (const Press& p : presses) {
         Bench b;
-        b.f.guang.Visible = grating;
-        b.f.san.Visible = !grating;  // the prism plays no part in the step
+        b.lab.gratingOnStage.Visible = grating;
+        b.lab.prismOnStage.Visible = !grating;  // the prism plays no part in the step
         b.placeTelescope(from);
         b.press("tui", from, p.button);
         SCOPED_TRACE(testing::Message()
                      << "from " << from << ", button " << p.button << ", grating " << grating);
-        EXPECT_EQ(b.f.wangpos, p.to);
+        EXPECT_EQ(b.lab.telescopePosition, p.to);
         EXPECT_EQ(b.visibleIndices("wang"), std::vector<int>{p.to});
         EXPECT_EQ(b.visibleIndices("tui"), std::vector<int>{p.to});
       }
@@ -59,25 +59,25 @@ TEST(Telescope, EveryPressClearsTheHintsAndBringsTheViewUpToDateEvenWithoutATurn
   for (const Case& c : cases) {
     Bench b;
     SCOPED_TRACE(c.situation);
-    b.f.san.Visible = true;
-    b.f.hy1 = b.f.hy2 = 5995;
+    b.lab.prismOnStage.Visible = true;
+    b.lab.imageHeights.first = b.lab.imageHeights.second = 5995;
     b.placeTelescope(c.position);
     for (forms::Label* hint :
-         {&b.f.Label7(0), &b.f.Label7(1), &b.f.Label3, &b.f.Label4, &b.f.Label5})
+         {&b.lab.elevationCaption(0), &b.lab.elevationCaption(1), &b.lab.letterA, &b.lab.letterB, &b.lab.letterC})
       hint->Visible = true;
     b.press("tui", c.position, c.button);
-    EXPECT_EQ(b.f.wangpos, c.position);
+    EXPECT_EQ(b.lab.telescopePosition, c.position);
     for (const char* hint : {"Label3", "Label4", "Label5"}) EXPECT_FALSE(b.visible(hint)) << hint;
     EXPECT_EQ(b.visibleIndices("Label7"), std::vector<int>{});
     // The cross image for the face at this position, the windows at 2, the screw by it.
     const float x[] = {0, 12055, 12555, 13055};
     const int seat = c.position <= 3 ? c.position : c.position - 16;
-    EXPECT_TRUE(b.f.Line10.Visible);
-    EXPECT_EQ(b.f.Line10.X1, x[seat]);
-    EXPECT_EQ(b.f.Line11.Y1, c.position <= 3 ? b.f.hy1 : b.f.hy2);
-    EXPECT_EQ(b.f.label20.Visible, c.position == 2);
+    EXPECT_TRUE(b.lab.crossVertical.Visible);
+    EXPECT_EQ(b.lab.crossVertical.X1, x[seat]);
+    EXPECT_EQ(b.lab.crossHorizontal.Y1, c.position <= 3 ? b.lab.imageHeights.first : b.lab.imageHeights.second);
+    EXPECT_EQ(b.lab.upperVernier.Visible, c.position == 2);
     EXPECT_EQ(b.visibleIndices("tiao"), std::vector<int>{c.position <= 3 ? 2 : 1});
-    EXPECT_EQ(b.f.color(0).X1, 0.0f);
+    EXPECT_EQ(b.lab.spectrumLine(0).X1, 0.0f);
   }
 }
 
@@ -105,15 +105,15 @@ TEST(Telescope, WithTheLampLitAndTheGratingOnEachPositionShowsItsLines) {
       {15, {{0, 12860}, {1, 12910}, {2, 13150}, {3, 13390}}},
   };
   Bench b;
-  b.f.gongd.Visible = true;
-  b.f.guang.Visible = true;
+  b.lab.glow.Visible = true;
+  b.lab.gratingOnStage.Visible = true;
   for (const int start : {5, 15}) {  // the table is walked in both directions
     b.turnTo(start);
     for (int step = 0; step < 11; ++step) {
       const Case& c = cases[start == 5 ? step : 10 - step];
       b.turnTo(c.position);
       std::vector<Line> visible;
-      for (int i : b.visibleIndices("color")) visible.push_back({i, b.f.color(i).X1});
+      for (int i : b.visibleIndices("color")) visible.push_back({i, b.lab.spectrumLine(i).X1});
       EXPECT_EQ(visible.size(), c.visible.size()) << "position " << c.position;
       EXPECT_TRUE(visible == c.visible) << "position " << c.position;
     }
@@ -135,20 +135,20 @@ TEST(Telescope, WithThePrismOnEachFaceIsSeenAtItsThreePositions) {
                         {16, false, 0}, {17, true, 12055}, {18, true, 12555}, {19, true, 13055}};
   for (const bool level : {false, true}) {
     Bench b;
-    b.f.san.Visible = true;
-    if (level) b.f.hy1 = b.f.hy2 = 5995;
+    b.lab.prismOnStage.Visible = true;
+    if (level) b.lab.imageHeights.first = b.lab.imageHeights.second = 5995;
     for (const Case& c : cases) {
       b.turnTo(c.position);
       SCOPED_TRACE(testing::Message() << "position " << c.position << ", level " << level);
-      EXPECT_EQ(b.f.Line10.Visible, c.seen);
-      EXPECT_EQ(b.f.Line11.Visible, c.seen);
+      EXPECT_EQ(b.lab.crossVertical.Visible, c.seen);
+      EXPECT_EQ(b.lab.crossHorizontal.Visible, c.seen);
       if (c.seen) {
-        EXPECT_EQ(b.f.Line10.X1, c.x);
-        EXPECT_EQ(b.f.Line11.Y1, c.position <= 3 ? b.f.hy1 : b.f.hy2);
+        EXPECT_EQ(b.lab.crossVertical.X1, c.x);
+        EXPECT_EQ(b.lab.crossHorizontal.Y1, c.position <= 3 ? b.lab.imageHeights.first : b.lab.imageHeights.second);
       }
       const bool measuring = level && (c.position == 2 || c.position == 18);
-      EXPECT_EQ(b.f.label20.Visible, measuring);
-      EXPECT_EQ(b.f.label21.Visible, measuring);
+      EXPECT_EQ(b.lab.upperVernier.Visible, measuring);
+      EXPECT_EQ(b.lab.lowerVernier.Visible, measuring);
     }
   }
 }
@@ -157,9 +157,9 @@ TEST(Telescope, TheElevationScrewCanBeReachedOnlyBesideTheFaces) {
   Bench b;
   // Down to 1, then round to 19 and back to 10: at most one hotspot at a time.
   for (const int target : {1, 19, 10}) {
-    while (b.f.wangpos != target) {
-      b.press("tui", b.f.wangpos, b.f.wangpos < target ? kLeftButton : kRightButton);
-      const int p = b.f.wangpos;
+    while (b.lab.telescopePosition != target) {
+      b.press("tui", b.lab.telescopePosition, b.lab.telescopePosition < target ? kLeftButton : kRightButton);
+      const int p = b.lab.telescopePosition;
       std::vector<int> expected;
       if (p >= 17) expected = {1};
       if (p <= 3) expected = {2};

@@ -14,10 +14,10 @@ enum class Element { None, Prism, Grating };
 // Sets the stage, lights the lamp and turns the telescope there through the real presses,
 // so the windows are open exactly where the bench opens them.
 void measure(Bench& b, Element element, int position) {
-  b.f.gongd.Visible = true;
-  b.f.san.Visible = element == Element::Prism;
-  b.f.guang.Visible = element == Element::Grating;
-  b.f.hy1 = b.f.hy2 = 5995;
+  b.lab.glow.Visible = true;
+  b.lab.prismOnStage.Visible = element == Element::Prism;
+  b.lab.gratingOnStage.Visible = element == Element::Grating;
+  b.lab.imageHeights.first = b.lab.imageHeights.second = 5995;
   b.turnTo(position);
 }
 
@@ -39,20 +39,20 @@ TEST(Verniers, EachMeasuringConfigurationHasItsReadings) {
     Bench b;
     measure(b, r.element, r.position);
     SCOPED_TRACE(testing::Message() << "position " << r.position);
-    ASSERT_TRUE(b.f.label20.Visible);
+    ASSERT_TRUE(b.lab.upperVernier.Visible);
     b.hover("label20");
-    EXPECT_TRUE(b.f.Label16.Visible);
-    EXPECT_FALSE(b.f.Label17.Visible);
-    EXPECT_EQ(b.f.Label16.Caption, r.upper);
+    EXPECT_TRUE(b.lab.upperReading.Visible);
+    EXPECT_FALSE(b.lab.lowerReading.Visible);
+    EXPECT_EQ(b.lab.upperReading.Caption, r.upper);
     b.hover("label21");
-    EXPECT_TRUE(b.f.Label17.Visible);
-    EXPECT_EQ(b.f.Label17.Caption, r.lower);
-    EXPECT_EQ(b.f.Label16.Caption, r.upper);
+    EXPECT_TRUE(b.lab.lowerReading.Visible);
+    EXPECT_EQ(b.lab.lowerReading.Caption, r.lower);
+    EXPECT_EQ(b.lab.upperReading.Caption, r.upper);
     // With the lamp off the open windows still read the same.
-    b.f.gongd.Visible = false;
-    b.f.Label16.Caption.clear();
+    b.lab.glow.Visible = false;
+    b.lab.upperReading.Caption.clear();
     b.hover("label20");
-    EXPECT_EQ(b.f.Label16.Caption, r.upper);
+    EXPECT_EQ(b.lab.upperReading.Caption, r.upper);
   }
 }
 
@@ -83,19 +83,19 @@ TEST(Verniers, WithoutARowForTheConfigurationTheCaptionKeepsItsText) {
       }
       // With the grating on, every position can be reached; then the stage is changed
       // there, as a student would by taking the grating off.
-      b.f.guang.Visible = true;
+      b.lab.gratingOnStage.Visible = true;
       b.turnTo(c.position);
-      b.f.san.Visible = c.element == Element::Prism;
-      b.f.guang.Visible = c.element == Element::Grating;
+      b.lab.prismOnStage.Visible = c.element == Element::Prism;
+      b.lab.gratingOnStage.Visible = c.element == Element::Grating;
       // Only the bench's rules open a window; open them here to hover where they do not.
-      b.f.label20.Visible = b.f.label21.Visible = true;
-      b.f.Label16.Visible = b.f.Label17.Visible = false;
+      b.lab.upperVernier.Visible = b.lab.lowerVernier.Visible = true;
+      b.lab.upperReading.Visible = b.lab.lowerReading.Visible = false;
       b.hover("label20");
       b.hover("label21");
-      EXPECT_TRUE(b.f.Label16.Visible);
-      EXPECT_TRUE(b.f.Label17.Visible);
-      EXPECT_EQ(b.f.Label16.Caption, upper);
-      EXPECT_EQ(b.f.Label17.Caption, lower);
+      EXPECT_TRUE(b.lab.upperReading.Visible);
+      EXPECT_TRUE(b.lab.lowerReading.Visible);
+      EXPECT_EQ(b.lab.upperReading.Caption, upper);
+      EXPECT_EQ(b.lab.lowerReading.Caption, lower);
     }
   }
 }

@@ -1,18 +1,16 @@
-#include "bench/form2.h"
+#include "bench/title_screen.h"
 
 namespace bench {
 
-void Form2::Form_MouseDown() {
+void TitleScreen::open() {
   window.Hide();  // it stays loaded
-  bench.Show();
+  benchWindow.Show();
 }
 
-void Form2::Image1_MouseDown() { Form_MouseDown(); }
-
-void Form2::Form_Unload() {
+void TitleScreen::closed() {
   // Closed through its close box before the bench was ever shown: the bench would be
   // left loaded and hidden, a program with no window. End it instead.
-  if (!bench.visible()) bench.Unload();
+  if (!benchWindow.visible()) benchWindow.Unload();
 }
 
 }  // namespace bench

@@ -1,0 +1,70 @@
+// The view through the telescope: the optics decides, the bench's controls show it.
+#include <utility>
+
+#include "bench/lab_bench.h"
+#include "optics/cross_image.h"
+#include "optics/number.h"
+#include "optics/spectrum.h"
+#include "optics/telescope.h"
+#include "optics/verniers.h"
+
+namespace bench {
+
+using forms::Line;
+
+void LabBench::drawCrossAt(double x, double y) {
+  const optics::Cross cross = optics::crossAt(x, y);
+  for (const auto& [line, stroke] : {std::pair{&crossVertical, cross.vertical},
+                                     std::pair{&crossHorizontal, cross.horizontal}}) {
+    line->X1 = stroke.x1;
+    line->Y1 = stroke.y1;
+    line->X2 = stroke.x2;
+    line->Y2 = stroke.y2;
+  }
+}
+
+void LabBench::layOutSpectrum(double anchor, double top) {
+  const auto xs = optics::lineXs(anchor);
+  for (int i = 0; i < optics::kSpectralLines; ++i) {
+    Line& line = spectrumLine(i);
+    line.X1 = line.X2 = xs[static_cast<std::size_t>(i)];
+    // The elevation screw tilts the whole telescope: the lines move with the cross.
+    line.Y1 = optics::toSingle(top);
+    line.Y2 = optics::toSingle(top + optics::kLineLength);
+  }
+}
+
+void LabBench::showSpectrum() {
+  const optics::Setup now = setup();
+  for (int i = 0; i < optics::kSpectralLines; ++i)
+    spectrumLine(i).Visible = optics::lineSeen(i, spectrumLine(i).X1, now);
+  slitImage.Visible = optics::slitImageSeen(now);
+}
+
+void LabBench::showCrossImage() {
+  const bool seen = optics::crossImageSeen(setup());
+  crossVertical.Visible = seen;
+  crossHorizontal.Visible = seen;
+}
+
+void LabBench::placeCrossImage() {
+  switch (optics::faceAt(telescopePosition)) {
+    case optics::Face::First: drawCrossAt(firstFaceX, imageHeights.first); break;
+    case optics::Face::Second: drawCrossAt(secondFaceX, imageHeights.second); break;
+    case optics::Face::None: break;
+  }
+}
+
+void LabBench::aimCrossImage() {
+  const auto x = optics::crossImageX(telescopePosition);
+  if (!x) return;
+  (optics::faceAt(telescopePosition) == optics::Face::First ? firstFaceX : secondFaceX) = *x;
+}
+
+void LabBench::showVerniers() {
+  const bool open = optics::verniersOpen(setup());
+  lowerVernier.Visible = open;
+  upperVernier.Visible = open;
+}
+
+}  // namespace bench

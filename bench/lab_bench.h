@@ -1,0 +1,127 @@
+// The spectrometer bench: every control the student touches or watches, bound once by its
+// key in the scene to a member named for what it is; the experiment's variables; and the
+// handlers, named for what the student does. bench/events.cpp says which control and event
+// runs which handler.
+//
+// The state of the bench lives in its controls wherever the behaviour depends on history
+// (the vernier windows keep their visibility when the lamp goes off, a reading caption
+// keeps its last text): the named facts below only read it.
+#pragma once
+
+#include "forms/window.h"
+#include "optics/screws.h"
+#include "optics/setup.h"
+
+namespace bench {
+
+// The optics' name for the button in a mouse event's button mask.
+inline optics::Button opticsButton(int button) {
+  if (button == forms::kLeftButton) return optics::Button::Left;
+  if (button == forms::kRightButton) return optics::Button::Right;
+  return optics::Button::Other;
+}
+
+class LabBench {
+ public:
+  LabBench(forms::Window& window, forms::Window& titleWindow);
+
+  // --- The experiment's variables. ---
+  int telescopePosition = 0;  // 1 to 19
+  int spectrumAnchor = 0;     // where the coloured lines are laid out from, straight through
+  int spectrumTop = 0;        // the top of the coloured lines
+  float firstFaceX = 0;       // across the field, the first face's cross image (1 to 3)
+  float secondFaceX = 0;      // and the second face's (17 to 19)
+  optics::ImageHeights imageHeights;  // both images' heights, moved by the three screws
+
+  // --- Named facts, read from the controls. ---
+  bool lampLit() const { return glow.Visible; }
+  bool prismOn() const { return prismOnStage.Visible; }
+  bool gratingOn() const { return gratingOnStage.Visible; }
+  // The grating counts first: the two are never on the stage together.
+  optics::Element onStage() const;
+  optics::Setup setup() const;
+
+  // --- Start-up and shutdown. ---
+  void load();
+  void unload();
+
+  // --- The student's gestures. A button is the mouse's button mask. ---
+  void turnTelescope(int button);
+  void turnScrewA(int button);
+  void turnScrewB(int button);
+  void turnElevationScrew(int button);
+  void readUpperVernier();
+  void readLowerVernier();
+  void switchLamp();
+  void setSlit(int button);  // left widens, right narrows and at the narrowest closes
+  void takePrism();          // from the tray onto the stage
+  void takeGrating();
+  void clearStage();         // whatever is on the stage goes back to the tray
+
+  // --- Hints shown while the pointer rests on a part, and cleared by the bare bench. ---
+  void pointerOnBench();
+  void pointerOnLampTable();
+  void pointerOnTelescope();
+  void pointerOnTelescopeHandle();
+  void pointerOnLampSwitch();
+  void pointerOnScrewA();
+  void pointerOnScrewB();
+  void pointerOnScrewC();
+  void pointerOnStage();
+  void pointerOnElevationScrew();
+
+  // --- Bringing the field of view and its surroundings up to date. ---
+  void drawCrossAt(double x, double y);        // the strokes only, not whether they show
+  void layOutSpectrum(double anchor, double top);  // the coloured lines' places only
+  void aimCrossImage();    // the x of the image of the face the telescope looks at
+  void showSpectrum();
+  void showCrossImage();
+  void placeCrossImage();  // at the face's image, if the telescope looks at a face
+  void showVerniers();
+  void showElevationScrews();
+
+  forms::Window& window;
+  forms::Window& titleWindow;
+
+  // --- Controls. ---
+  forms::Label& instructions;
+  forms::Label& lampSwitch;
+  forms::Label& lampCaption;  // names what a click of the switch will do
+  forms::Image& glow;         // the lit lamp
+  forms::Image& lampTable;    // the lamp, the collimator and the table seen from above
+  forms::Label& slitKnob;     // shown while the lamp is lit
+  forms::Image& tray;
+  forms::Label& prismInTray;
+  forms::Label& gratingInTray;
+  forms::Image& prismCover;    // red cloth over the prism's place once it is taken
+  forms::Image& gratingCover;  // and over the grating's
+  forms::Image& stagePlate;
+  forms::Label& stage;  // a click takes off whatever lies on it
+  forms::Image& prismOnStage;
+  forms::Image& gratingOnStage;
+  // The levelling screws: element 0 on the table picture, 1 on the stage plate.
+  forms::ControlArray<forms::Label> screwA;
+  forms::ControlArray<forms::Label> screwB;
+  forms::ControlArray<forms::Label> screwC;
+  forms::Label& letterA;
+  forms::Label& letterB;
+  forms::Label& letterC;
+  // The telescope at each position 1 to 19: its picture, and the handle over its eyepiece.
+  forms::ControlArray<forms::Image> telescopeView;
+  forms::ControlArray<forms::Label> telescopeHandle;
+  // The elevation screw's two handles: 2 beside the telescope at 1 to 3, 1 at 17 to 19;
+  // and their captions, 0 by the first and 1 by the second.
+  forms::ControlArray<forms::Label> elevationScrew;
+  forms::ControlArray<forms::Label> elevationCaption;
+  forms::Label& upperVernier;
+  forms::Label& lowerVernier;
+  forms::Label& upperReading;
+  forms::Label& lowerReading;
+  forms::Line& crossVertical;
+  forms::Line& crossHorizontal;
+  // The coloured lines 0 to 7 of the spectrum, and 8, the slit's white direct image.
+  forms::ControlArray<forms::Line> spectrumLine;
+  forms::Line& slitImage;
+};
+
+}  // namespace bench

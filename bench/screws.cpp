@@ -1,0 +1,55 @@
+// The levelling screws a and b under the prism table, and the telescope's elevation screw.
+#include "bench/lab_bench.h"
+#include "optics/screws.h"
+#include "scene/texts.h"
+
+namespace bench {
+
+namespace {
+
+// Names the screw being turned, and only that one.
+void nameScrew(LabBench& b, forms::Label& letter) {
+  for (forms::Label* l : {&b.letterA, &b.letterB, &b.letterC}) l->Visible = l == &letter;
+}
+
+}  // namespace
+
+void LabBench::turnScrewA(int button) {
+  nameScrew(*this, letterA);
+  // The left button lowers the first face's image and raises the second's. The new
+  // heights are drawn only where the telescope sees a face, and the windows follow
+  // whether the images are now level.
+  optics::turnLevellingScrew(imageHeights, optics::LevellingScrew::A, opticsButton(button));
+  placeCrossImage();
+  showVerniers();
+}
+
+void LabBench::turnScrewB(int button) {
+  // Screw b also clears the elevation screw's captions; screw a leaves them as they are.
+  elevationCaption(0).Visible = false;
+  elevationCaption(1).Visible = false;
+  nameScrew(*this, letterB);
+  // The left button raises the first face's image and lowers the second's.
+  optics::turnLevellingScrew(imageHeights, optics::LevellingScrew::B, opticsButton(button));
+  placeCrossImage();
+  showVerniers();
+}
+
+void LabBench::turnElevationScrew(int button) {
+  // Tilting the telescope makes sense only once the prism's two images are level.
+  const bool level = imageHeights.level();
+  if (level && prismOn()) {
+    // The images and the spectrum move together.
+    if (optics::screwStep(opticsButton(button)) != 0) {
+      spectrumTop += optics::tiltTelescope(imageHeights, opticsButton(button));
+      placeCrossImage();
+    }
+    layOutSpectrum(0, spectrumTop);
+  } else if (!level) {
+    window.runtime().MsgBox(scene::text::kLevelFirst, scene::text::kHint);
+  } else {
+    window.runtime().MsgBox(scene::text::kCheckThePrism, scene::text::kHint);
+  }
+}
+
+}  // namespace bench

@@ -1,0 +1,86 @@
+// The program without a screen: a runtime that records message boxes instead of waiting
+// for a person, and a driver that works the bench the way a student does, through the
+// real mouse routing: press, click and hover over a control by its key in the scene, turn
+// the telescope to a position. The unit tests, the random sequences, the fuzz target, the
+// benchmarks and the screenshot tool all use these.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/program.h"
+#include "forms/runtime.h"
+
+namespace driver {
+
+struct Message {
+  std::string prompt;
+  std::string title;
+  bool operator==(const Message&) const = default;
+};
+
+// Every message box is answered at once and recorded; the screen is 1280 x 1024 unless a
+// test says otherwise.
+class HeadlessRuntime : public forms::Runtime {
+ public:
+  std::vector<Message> messages;
+  std::vector<std::string> failures;
+  forms::Twips screenW = 1280 * forms::kTwipsPerPixel;
+  forms::Twips screenH = 1024 * forms::kTwipsPerPixel;
+
+  void MsgBox(std::string_view prompt, std::string_view title) override {
+    messages.push_back({std::string(prompt), std::string(title)});
+  }
+  forms::Twips screenWidth() const override { return screenW; }
+  forms::Twips screenHeight() const override { return screenH; }
+  void windowChanged(forms::Window&, forms::WindowChange) override {}
+
+ protected:
+  void reportFailure(std::string_view message) override { failures.emplace_back(message); }
+};
+
+struct Point {
+  forms::Twips x;
+  forms::Twips y;
+};
+
+// The program, started: the bench is loaded behind the title window.
+class Driver {
+ public:
+  Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  HeadlessRuntime runtime;
+  bench::Program program{runtime};
+  bench::LabBench& lab = program.lab;
+  forms::Window& window = program.benchWindow;
+
+  // A press on the title window, which opens the bench.
+  void openBench();
+
+  // Throws std::out_of_range for a key the bench does not have.
+  forms::Control& control(std::string_view key, int index = forms::kNoIndex) const;
+  // A point where the control is the front-most one that takes the mouse: its centre if
+  // possible. None if it is hidden or covered everywhere.
+  std::optional<Point> pointOn(std::string_view key, int index = forms::kNoIndex) const;
+
+  // A press and release of one button over the control (a left one also clicks); false if
+  // the pointer cannot reach it.
+  bool press(std::string_view key, int index, int button);
+  bool click(std::string_view key, int index = forms::kNoIndex) {
+    return press(key, index, forms::kLeftButton);
+  }
+  bool hover(std::string_view key, int index = forms::kNoIndex);
+
+  // Presses the telescope's handle with the left or the right button until it stands at
+  // the position; false if it cannot get there (without the grating it jumps).
+  bool turnTo(int position);
+
+  // The indices of an array's visible elements, e.g. visibleIndices("color").
+  std::vector<int> visibleIndices(std::string_view key) const;
+};
+
+}  // namespace driver

@@ -1,0 +1,72 @@
+// What a window looks like, as a list of plain drawing items in twips, back to front. The
+// core turns a window into this list; a front end only executes it (QPainter on the
+// desktop, a canvas in a browser), and compares two lists to find what an event changed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "forms/types.h"
+
+namespace forms {
+
+// A picture by its key: stretched over the rectangle, or at natural size from its top left
+// (the rectangle is then the picture's own size).
+struct ImageItem {
+  std::string_view picture;
+  Rect rect;
+  bool stretch = false;
+  bool operator==(const ImageItem&) const = default;
+};
+
+// A straight line, aliased with flat caps; its width is in pixels at actual size.
+struct LineItem {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int width = 1;
+  Colour colour = 0;
+  bool operator==(const LineItem&) const = default;
+};
+
+// A filled rectangle or ellipse with a one-pixel border.
+struct ShapeItem {
+  Rect rect;
+  ShapeKind shape = ShapeKind::Rectangle;
+  Colour fill = 0;
+  Colour border = 0;
+  bool operator==(const ShapeItem&) const = default;
+};
+
+// Text from the top left of its rectangle, wrapped at its width and clipped to it; lines
+// are separated by '\n'.
+struct TextItem {
+  Rect rect;
+  std::string text;
+  Font font;
+  Colour colour = 0;
+  bool operator==(const TextItem&) const = default;
+};
+
+using Item = std::variant<ImageItem, LineItem, ShapeItem, TextItem>;
+
+// Which control an item draws: its place in the window's stacking order, or kWindowItem
+// for the window's own background.
+constexpr int kWindowItem = -1;
+
+struct DrawItem {
+  int owner = kWindowItem;
+  Item item;
+  bool operator==(const DrawItem&) const = default;
+};
+
+struct DisplayList {
+  Colour backColour = 0;  // under everything, to the window's edges
+  std::vector<DrawItem> items;  // back to front
+};
+
+// Every twip an item can touch when drawn: a line's pen and rounding reach beyond its
+// ends, an ellipse's antialiased border a little beyond its rectangle.
+Rect reach(const Item& item);
+
+}  // namespace forms

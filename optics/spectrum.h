@@ -1,0 +1,33 @@
+// The mercury spectrum through the grating: eight coloured lines, four to each side of the
+// straight-through beam, and the rules for which of them the field of view shows.
+#pragma once
+
+#include <array>
+
+#include "optics/setup.h"
+
+namespace optics {
+
+inline constexpr int kSpectralLines = 8;
+inline constexpr int kLineLength = 1000;  // twips, top to bottom
+
+// Where the lines are laid out from at each position, given the anchor at position 10.
+// Outside 5 to 15 they are laid out from 0, far left of the field, where no rule shows
+// them.
+int spectrumAnchor(int position, int anchorStraightThrough);
+
+// The x of each line laid out from an anchor: mirror-symmetric about anchor + 770, the
+// yellow pairs 50 twips apart.
+std::array<float, kSpectralLines> lineXs(double anchor);
+
+// Whether a line at x can be seen: lines 0 to 3 (one order) at positions 11 to 15, lines
+// 4 to 7 (the other) at 5 to 9, each only with the lamp lit and the grating on, and only
+// while x lies within the field's visible band.
+bool lineSeen(int line, float x, const Setup& setup);
+inline constexpr float kBandLeft = 11640;
+inline constexpr float kBandRight = 13440;
+
+// The slit's direct image: straight through, with the lamp lit and the grating on.
+bool slitImageSeen(const Setup& setup);
+
+}  // namespace optics
