@@ -10,18 +10,8 @@ BUILD=$ROOT/build/perf
 RUNS=${PERF_RUNS:-31}
 REPS=${PERF_REPETITIONS:-7}
 
-# --- What it needs: the build's and the tests' packages, then the measuring tools. ---
-scripts/setup.sh test
-missing=()
-for p in hyperfine libbenchmark-dev python3; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-fi
+# --- What it needs: the build's, the tests' and the benchmarks' packages. ---
+scripts/setup.sh perf
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSPECTRO_PERF=ON >/dev/null
 cmake --build "$BUILD" -j2 --target spectrolab spectrolab_first_paint perf_floor perf_launch \
@@ -70,11 +60,13 @@ PY
 echo "== 1. start-up: exec to the title window's first paint (goal x1.3), peak memory (goal floor + 20 MB)"
 QT_QPA_PLATFORM=offscreen startup offscreen
 echo
-for n in $(seq 91 150); do
-  [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || break
-done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and names it on fd 3: picking one by its lock file
+# races with any other X server starting at the same time.
+rm -f "$OUT/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
 XVFB_PID=$!
+for _ in $(seq 300); do [ -s "$OUT/display" ] && break; sleep 0.1; done
+n=$(head -n 1 "$OUT/display")
 export DISPLAY=":$n"
 for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 (unset QT_QPA_PLATFORM; startup "xvfb :$n")

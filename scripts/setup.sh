@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing) needs.
+# Installs the Debian packages that building needs; with "test", what testing needs too,
+# and with "perf", what testing and the benchmarks need.
 # Packages already installed are skipped, so a second run does nothing.
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgif-dev)
-if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick)
-fi
+case "${1:-}" in
+  test | perf) packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick) ;;&
+  perf) packages+=(hyperfine libbenchmark-dev python3) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -21,7 +21,7 @@ std::ostream& operator<<(std::ostream& os, const Ends& e) {
   return os << "(" << e.x1 << ", " << e.y1 << ")-(" << e.x2 << ", " << e.y2 << ")";
 }
 
-TEST(Shizi, DrawsTwoEqualStrokesCrossingAtTheCentreAndLeavesThemHidden) {
+TEST(CrossStrokes, DrawsTwoEqualStrokesCrossingAtTheCentreAndLeavesThemHidden) {
   Bench b;
   b.lab.drawCrossAt(12555, 5400);  // the upper intersection of the hairs
   EXPECT_EQ(ends(b.lab.crossVertical), (Ends{12555, 5150, 12555, 5650}));
@@ -39,7 +39,7 @@ TEST(Shizi, DrawsTwoEqualStrokesCrossingAtTheCentreAndLeavesThemHidden) {
   EXPECT_EQ(fromInteger[1], (Ends{12805, 5995, 13305, 5995}));
 }
 
-TEST(Guangpu, LaysTheColouredLinesOutFromTheAnchorAndLeavesTheRestAlone) {
+TEST(SpectrumLayout, LaysTheColouredLinesOutFromTheAnchorAndLeavesTheRestAlone) {
   struct Case {
     double gx, gy;
     std::vector<float> x;
@@ -142,7 +142,7 @@ TEST(CrossImage, SeenOnlyWithThePrismFacingTheTelescopeAndPlacedForThatFace) {
   }
 }
 
-TEST(SetCrossX, SetsOnlyTheFaceThePositionLooksAt) {
+TEST(AimCrossImage, SetsOnlyTheFaceThePositionLooksAt) {
   struct Case {
     int position;
     float firstFaceX, secondFaceX;
@@ -159,7 +159,7 @@ TEST(SetCrossX, SetsOnlyTheFaceThePositionLooksAt) {
   }
 }
 
-TEST(ShowWindows, OpenAtTheMeasuringConfigurationsOnly) {
+TEST(ShowVerniers, OpenAtTheMeasuringConfigurationsOnly) {
   struct Case {
     const char* situation;
     int position;

@@ -109,6 +109,26 @@ TEST_F(FormsTest, AnErrorInAHandlerIsReportedOnceAndStopsAllEvents) {
   EXPECT_TRUE(events.empty());
 }
 
+TEST_F(FormsTest, TheDisplayListDrawsVisibleControlsBackToFrontEachByItsRecipe) {
+  window.find("spot", 1)->Visible = false;
+  window.control<forms::Label>("front").Caption = "a\r\nb";
+  const forms::DisplayList list = window.draw();
+  std::vector<std::string> owners;
+  for (const forms::DrawItem& d : list.items) owners.push_back(window.controls()[d.owner]->displayName());
+  // The hidden spot and the captionless spot(2) draw nothing; the rest back to front.
+  EXPECT_EQ(owners, (std::vector<std::string>{"back", "disc", "stroke", "front"}));
+  // Without a picture size the image keeps its rectangle; the circle is its largest
+  // centred square; the caption's line break becomes '\n' in the window's font.
+  EXPECT_EQ(std::get<forms::ImageItem>(list.items[0].item).rect, (forms::Rect{0, 0, 250, 250}));
+  EXPECT_EQ(std::get<forms::ShapeItem>(list.items[1].item).rect, (forms::Rect{0, 0, 300, 300}));
+  const auto& text = std::get<forms::TextItem>(list.items[3].item);
+  EXPECT_EQ(text.text, "a\nb");
+  EXPECT_EQ(text.font, kLayout.font);
+  // An item's reach covers its pen: a two-pixel line reaches four pixels past its ends.
+  const forms::Rect reach = forms::reach(forms::LineItem{0, 50, 300, 50, 2, 0});
+  EXPECT_EQ(reach, (forms::Rect{-60, -10, 420, 120}));
+}
+
 TEST(Numbers, IntegerConversionRoundsHalfToEvenAndOverflowsLoudly) {
   EXPECT_EQ(optics::toInteger(5495.0), 5495);
   EXPECT_EQ(optics::toInteger(2.5), 2);

@@ -1,0 +1,145 @@
+// The optics alone, over plain values: no window, no control.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "optics/cross_image.h"
+#include "optics/screws.h"
+#include "optics/spectrum.h"
+#include "optics/telescope.h"
+#include "optics/verniers.h"
+
+namespace {
+
+using optics::Button;
+using optics::Element;
+
+TEST(Optics, TheTelescopeTurnsOneStepJumpsWithoutTheGratingAndStopsAtItsBounds) {
+  struct Case {
+    int from;
+    Button button;
+    bool grating;
+    int to;
+  };
+  const Case cases[] = {
+      {10, Button::Left, true, 11},  {10, Button::Left, false, 15}, {5, Button::Left, false, 10},
+      {10, Button::Right, false, 5}, {15, Button::Right, false, 10}, {15, Button::Left, false, 16},
+      {19, Button::Left, false, 19}, {1, Button::Right, true, 1},    {1, Button::Left, false, 2},
+      {7, Button::Other, true, 7},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(optics::turn(c.from, c.button, c.grating), c.to)
+        << "from " << c.from << ", grating " << c.grating;
+}
+
+TEST(Optics, TheSpectrumIsLaidOutFromAnAnchorThatFollowsThePosition) {
+  // From the straight-through anchor 11790: one order's green line (offset 290) lands
+  // within a pixel of the hair (x 12555) at position 12, the other order's (1250) at 8.
+  EXPECT_EQ(optics::spectrumAnchor(12, 11790) + 290, 12560);
+  EXPECT_EQ(optics::spectrumAnchor(8, 11790) + 1250, 12560);
+  for (const int position : {1, 4, 16, 19}) EXPECT_EQ(optics::spectrumAnchor(position, 11790), 0);
+  const auto xs = optics::lineXs(11790);
+  EXPECT_EQ(xs.front(), 11790.0f);
+  EXPECT_EQ(xs.back(), 13330.0f);
+  // Mirror-symmetric about anchor + 770.
+  for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_EQ(xs[i] + xs[7 - i], 2 * (11790.0f + 770));
+}
+
+TEST(Optics, ALineIsSeenOnlyInItsOrdersPositionsWithLampAndGratingAndInsideTheBand) {
+  struct Case {
+    int line;
+    float x;
+    optics::Setup setup;
+    bool seen;
+  };
+  const optics::Setup lit12{.position = 12, .lampLit = true, .gratingOn = true};
+  const Case cases[] = {
+      {0, 11640, lit12, true},
+      {0, 11639, lit12, false},
+      {3, 13440, lit12, true},
+      {3, 13441, lit12, false},
+      {4, 12000, lit12, false},  // the other order
+      {4, 12000, {.position = 7, .lampLit = true, .gratingOn = true}, true},
+      {0, 12000, {.position = 12, .lampLit = false, .gratingOn = true}, false},
+      {0, 12000, {.position = 12, .lampLit = true, .prismOn = true}, false},
+      {0, 12000, {.position = 10, .lampLit = true, .gratingOn = true}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(optics::lineSeen(c.line, c.x, c.setup), c.seen)
+        << "line " << c.line << " at " << c.x << ", position " << c.setup.position;
+  EXPECT_TRUE(optics::slitImageSeen({.position = 10, .lampLit = true, .gratingOn = true}));
+  EXPECT_FALSE(optics::slitImageSeen({.position = 11, .lampLit = true, .gratingOn = true}));
+}
+
+TEST(Optics, TheCrossImageStandsByTheFaceThePositionLooksAt) {
+  const optics::Cross cross = optics::crossAt(12555, 5400);
+  EXPECT_EQ(cross.vertical, (optics::Stroke{12555, 5150, 12555, 5650}));
+  EXPECT_EQ(cross.horizontal, (optics::Stroke{12305, 5400, 12805, 5400}));
+  const std::optional<float> x[] = {std::nullopt, 12055, 12555, 13055};
+  for (int position = 1; position <= 19; ++position) {
+    const int seat = position <= 3 ? position : position >= 17 ? position - 16 : 0;
+    EXPECT_EQ(optics::crossImageX(position), x[seat]) << position;
+    EXPECT_EQ(optics::crossImageSeen({.position = position, .prismOn = true}), seat != 0);
+    EXPECT_FALSE(optics::crossImageSeen({.position = position, .gratingOn = true}));
+  }
+}
+
+TEST(Optics, ScrewsMoveTheImagesAndStopWhereTheSecondHeightWouldLeaveItsRange) {
+  struct Case {
+    const char* situation;
+    optics::ImageHeights before;
+    int screw;  // 0: a, 1: b, 2: the elevation screw
+    Button button;
+    float first;
+    std::int16_t second;
+  };
+  const Case cases[] = {
+      {"a, left", {6495, 5495}, 0, Button::Left, 6595, 5395},
+      {"b, left", {6495, 5495}, 1, Button::Left, 6395, 5595},
+      {"elevation, right", {5995, 5995}, 2, Button::Right, 5895, 5895},
+      {"a, middle", {6495, 5495}, 0, Button::Other, 6495, 5495},
+      {"a, left at the stop", {100, -32700}, 0, Button::Left, 100, -32700},
+      {"elevation, left at the stop", {32700, 32700}, 2, Button::Left, 32700, 32700},
+  };
+  for (const Case& c : cases) {
+    optics::ImageHeights h = c.before;
+    int moved = 0;
+    if (c.screw == 2)
+      moved = optics::tiltTelescope(h, c.button);
+    else
+      optics::turnLevellingScrew(h, c.screw == 0 ? optics::LevellingScrew::A
+                                                 : optics::LevellingScrew::B, c.button);
+    EXPECT_EQ(h.first, c.first) << c.situation;
+    EXPECT_EQ(h.second, c.second) << c.situation;
+    if (c.screw == 2) {
+      EXPECT_EQ(moved, int(c.second) - c.before.second) << c.situation;
+    }
+  }
+}
+
+TEST(Optics, TheVerniersOpenAndReadAtTheMeasuringConfigurations) {
+  EXPECT_TRUE(optics::verniersOpen({.position = 2, .prismOn = true, .imagesLevel = true}));
+  EXPECT_FALSE(optics::verniersOpen({.position = 2, .prismOn = true, .imagesLevel = false}));
+  EXPECT_TRUE(optics::verniersOpen({.position = 13, .lampLit = true, .gratingOn = true}));
+  EXPECT_FALSE(optics::verniersOpen({.position = 13, .gratingOn = true}));
+  EXPECT_FALSE(optics::verniersOpen({.position = 10, .lampLit = true, .gratingOn = true}));
+
+  const auto grating12 = optics::readings(12, Element::Grating);
+  ASSERT_TRUE(grating12);
+  EXPECT_EQ(grating12->upper, (optics::Angle{28, 44}));
+  EXPECT_EQ(grating12->lower, (optics::Angle{208, 46}));
+  EXPECT_FALSE(optics::readings(12, Element::Prism));
+  EXPECT_FALSE(optics::readings(2, Element::Grating));
+  // The two windows stand half a turn apart, give or take the circle's eccentricity.
+  for (int position = 1; position <= 19; ++position)
+    for (const Element e : {Element::Prism, Element::Grating})
+      if (const auto r = optics::readings(position, e)) {
+        const int upper = r->upper.degrees * 60 + r->upper.minutes;
+        const int lower = r->lower.degrees * 60 + r->lower.minutes;
+        const int apart = ((lower - upper) % 21600 + 21600) % 21600;
+        EXPECT_NEAR(apart, 10800, 20) << "position " << position;
+      }
+}
+
+}  // namespace
