@@ -10,8 +10,6 @@
 
 namespace bench {
 
-using forms::Line;
-
 void LabBench::drawCrossAt(double x, double y) {
   const optics::Cross cross = optics::crossAt(x, y);
   for (const auto& [line, stroke] : {std::pair{&crossVertical, cross.vertical},
@@ -23,15 +21,12 @@ void LabBench::drawCrossAt(double x, double y) {
   }
 }
 
-void LabBench::layOutSpectrum(double anchor, double top) {
+void LabBench::layOutSpectrum(double anchor) {
+  // Across the field only: a slit's image is taller than the field, so tilting the
+  // telescope shows no change in it, and the lines keep the height they start with.
   const auto xs = optics::lineXs(anchor);
-  for (int i = 0; i < optics::kSpectralLines; ++i) {
-    Line& line = spectrumLine(i);
-    line.X1 = line.X2 = xs[static_cast<std::size_t>(i)];
-    // The elevation screw tilts the whole telescope: the lines move with the cross.
-    line.Y1 = optics::toSingle(top);
-    line.Y2 = optics::toSingle(top + optics::kLineLength);
-  }
+  for (int i = 0; i < optics::kSpectralLines; ++i)
+    spectrumLine(i).X1 = spectrumLine(i).X2 = xs[static_cast<std::size_t>(i)];
 }
 
 void LabBench::showSpectrum() {

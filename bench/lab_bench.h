@@ -28,7 +28,7 @@ class LabBench {
   // --- The experiment's variables. ---
   int telescopePosition = 0;  // 1 to 19
   int spectrumAnchor = 0;     // where the coloured lines are laid out from, straight through
-  int spectrumTop = 0;        // the top of the coloured lines
+  int spectrumTop = 0;        // the top of the coloured lines, fixed at start-up
   float firstFaceX = 0;       // across the field, the first face's cross image (1 to 3)
   float secondFaceX = 0;      // and the second face's (17 to 19)
   optics::ImageHeights imageHeights;  // both images' heights, moved by the three screws
@@ -72,7 +72,7 @@ class LabBench {
 
   // --- Bringing the field of view and its surroundings up to date. ---
   void drawCrossAt(double x, double y);        // the strokes only, not whether they show
-  void layOutSpectrum(double anchor, double top);  // the coloured lines' places only
+  void layOutSpectrum(double anchor);  // the coloured lines' places across the field only
   void aimCrossImage();    // the x of the image of the face the telescope looks at
   void showSpectrum();
   void showCrossImage();

@@ -39,12 +39,12 @@ void LabBench::turnElevationScrew(int button) {
   // Tilting the telescope makes sense only once the prism's two images are level.
   const bool level = imageHeights.level();
   if (level && prismOn()) {
-    // The images and the spectrum move together.
+    // Both images move together; the spectrum, taller than the field, shows no change.
     if (optics::screwStep(opticsButton(button)) != 0) {
-      spectrumTop += optics::tiltTelescope(imageHeights, opticsButton(button));
+      optics::tiltTelescope(imageHeights, opticsButton(button));
       placeCrossImage();
     }
-    layOutSpectrum(0, spectrumTop);
+    layOutSpectrum(0);
   } else if (!level) {
     window.runtime().MsgBox(scene::text::kLevelFirst, scene::text::kHint);
   } else {

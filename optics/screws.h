@@ -25,9 +25,9 @@ int screwStep(Button button);
 enum class LevellingScrew { A, B };
 void turnLevellingScrew(ImageHeights& heights, LevellingScrew screw, Button button);
 
-// The elevation screw tilts the whole telescope: both images, and the spectrum with them,
-// move the same way, so level images stay level. Returns how far they moved: the step,
-// or 0 for another button or at the stop.
+// The elevation screw tilts the whole telescope: both images move the same way, so level
+// images stay level. Returns how far they moved: the step, or 0 for another button or at
+// the stop.
 int tiltTelescope(ImageHeights& heights, Button button);
 
 }  // namespace optics

@@ -148,7 +148,7 @@ void registerAll() {
 
   // The field of view's procedures, each on its own.
   steady("drawCrossAt", prismAt2, [](Lab& l, long long) { l.f.drawCrossAt(l.f.firstFaceX, l.f.imageHeights.first); });
-  steady("layOutSpectrum", litGrating, [](Lab& l, long long) { l.f.layOutSpectrum(l.f.spectrumAnchor, l.f.spectrumTop); });
+  steady("layOutSpectrum", litGrating, [](Lab& l, long long) { l.f.layOutSpectrum(l.f.spectrumAnchor); });
   steady("aimCrossImage", prismAt2, [](Lab& l, long long) { l.f.aimCrossImage(); });
   steady("showSpectrum", litGrating, [](Lab& l, long long) { l.f.showSpectrum(); });
   steady("showCrossImage", prismAt2, [](Lab& l, long long) { l.f.showCrossImage(); });

@@ -98,6 +98,11 @@ std::optional<std::string> Session::checkState() const {
   if (f.spectrumAnchor != kStartAnchor)
     return "the spectrum's anchor is " + std::to_string(f.spectrumAnchor);
 
+  // The coloured lines stay within the field's height whatever the screws did.
+  for (int i = 0; i <= 7; ++i)
+    if (f.spectrumLine(i).Y1 != 5520 || f.spectrumLine(i).Y2 != 6520)
+      return "coloured line " + std::to_string(i) + " left the field's height";
+
   // The spectrum is the lamp's light through the grating: no lamp or no grating, no line.
   for (int i = 0; i <= 7; ++i)
     if (f.spectrumLine(i).Visible && !(lit && f.gratingOnStage.Visible))
@@ -145,9 +150,9 @@ std::optional<std::string> Session::apply(const Action& a) {
       return why.str();
     }
   } else if (pressed == "tiao") {
-    if (diffAfter != diffBefore || now.second - before.second != f.spectrumTop - before.spectrumTop) {
+    if (diffAfter != diffBefore || f.spectrumTop != before.spectrumTop) {
       why << "the elevation screw changed the heights' difference from " << diffBefore << " to "
-          << diffAfter << " or moved the spectrum apart from the second image";
+          << diffAfter << " or moved the spectrum";
       return why.str();
     }
   } else if (now.first != before.first || now.second != before.second ||

@@ -37,7 +37,8 @@ TEST(RandomSequences, KeepEveryInvariantAndReachEveryStageOfTheExperiment) {
       seen["spectrum lines shown"] += f.spectrumLine(2).Visible || f.spectrumLine(5).Visible;
       seen["slit image shown"] += f.spectrumLine(8).Visible;
       seen["elevation screw reachable"] += f.elevationScrew(1).Visible || f.elevationScrew(2).Visible;
-      seen["elevation moved"] += f.spectrumTop != 5520;
+      // The levelling screws keep the heights' sum; only the elevation screw changes it.
+      seen["elevation moved"] += f.imageHeights.first + f.imageHeights.second != 6495 + 5495;
     }
     seen["message boxes"] += static_cast<int>(session.messages());
   }

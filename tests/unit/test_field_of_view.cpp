@@ -41,21 +41,22 @@ TEST(CrossStrokes, DrawsTwoEqualStrokesCrossingAtTheCentreAndLeavesThemHidden) {
 
 TEST(SpectrumLayout, LaysTheColouredLinesOutFromTheAnchorAndLeavesTheRestAlone) {
   struct Case {
-    double gx, gy;
+    double gx;
     std::vector<float> x;
   };
   const Case cases[] = {
-      {11790, 5520, {11790, 11840, 12080, 12320, 12800, 13040, 13280, 13330}},
-      {0, 5120, {0, 50, 290, 530, 1010, 1250, 1490, 1540}},
+      {11790, {11790, 11840, 12080, 12320, 12800, 13040, 13280, 13330}},
+      {0, {0, 50, 290, 530, 1010, 1250, 1490, 1540}},
   };
   for (const Case& c : cases) {
     Bench b;
     b.lab.spectrumLine(3).Visible = true;
     b.lab.spectrumLine(5).BorderWidth = 3;
-    for (int call = 0; call < 2; ++call) b.lab.layOutSpectrum(c.gx, c.gy);  // twice: no drift
+    for (int call = 0; call < 2; ++call) b.lab.layOutSpectrum(c.gx);  // twice: no drift
     for (int i = 0; i <= 7; ++i) {
       SCOPED_TRACE(testing::Message() << "gx " << c.gx << ", color(" << i << ")");
-      EXPECT_EQ(ends(b.lab.spectrumLine(i)), (Ends{c.x[i], float(c.gy), c.x[i], float(c.gy + 1000)}));
+      // Across the field only: the lines keep the height they start with.
+      EXPECT_EQ(ends(b.lab.spectrumLine(i)), (Ends{c.x[i], 5520, c.x[i], 6520}));
       EXPECT_EQ(b.lab.spectrumLine(i).Visible, i == 3);
       EXPECT_EQ(b.lab.spectrumLine(i).BorderWidth, i == 5 ? 3 : 1);
     }
@@ -81,7 +82,7 @@ TEST(ShowSpectrum, EachHalfAtItsPositionsOnlyWithTheLampLitAndTheGratingOn) {
   for (const Stage& s : stages) {
     for (int position = 1; position <= 19; ++position) {
       Bench b;
-      b.lab.layOutSpectrum(11700, b.lab.spectrumTop);  // all eight inside the visible band
+      b.lab.layOutSpectrum(11700);  // all eight inside the visible band
       for (int i = 0; i <= 8; ++i) b.lab.spectrumLine(i).Visible = true;
       setUp(b, position, s);
       b.lab.showSpectrum();

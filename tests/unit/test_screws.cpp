@@ -162,7 +162,7 @@ TEST(Screws, StopWhereTheSecondFacesHeightWouldLeaveItsRange) {
 
     EXPECT_EQ(b.lab.imageHeights.second, c.secondAfter);
     EXPECT_EQ(b.lab.imageHeights.first, firstAfter);
-    EXPECT_EQ(b.lab.spectrumTop, elevation ? 5520 + moved : 5520);
+    EXPECT_EQ(b.lab.spectrumTop, 5520);
     EXPECT_TRUE(b.runtime.failures.empty());
     EXPECT_TRUE(b.runtime.messages.empty());
     // The steps after the heights ran: the letter, the drawing, the spectrum layout.
@@ -220,7 +220,7 @@ TEST(ElevationScrew, RefusesWithAHintUntilTheImagesAreLevelAndThePrismIsOn) {
   }
 }
 
-TEST(ElevationScrew, MovesBothFacesAndTheSpectrumTogether) {
+TEST(ElevationScrew, MovesBothFacesTogetherAndLeavesTheSpectrumInTheField) {
   Bench b;
   b.lab.prismOnStage.Visible = true;
   b.lab.imageHeights.first = b.lab.imageHeights.second = 5995;
@@ -234,10 +234,11 @@ TEST(ElevationScrew, MovesBothFacesAndTheSpectrumTogether) {
   turn(b, {"tiao", kRightButton});
   EXPECT_EQ(b.lab.crossHorizontal.Y1, 5295.0f);
   EXPECT_EQ(b.lab.imageHeights.second, 5295);
-  EXPECT_EQ(b.lab.spectrumTop, 5520 - 700);
-  // The coloured lines tilt with the telescope, laid out far left where none is seen.
-  EXPECT_EQ(b.lab.spectrumLine(0).Y1, 4820.0f);
-  EXPECT_EQ(b.lab.spectrumLine(0).Y2, 5820.0f);
+  // A slit's image is taller than the field: the coloured lines keep their height, laid
+  // out far left where none is seen.
+  EXPECT_EQ(b.lab.spectrumTop, 5520);
+  EXPECT_EQ(b.lab.spectrumLine(0).Y1, 5520.0f);
+  EXPECT_EQ(b.lab.spectrumLine(0).Y2, 6520.0f);
   EXPECT_EQ(b.lab.spectrumLine(7).X1, 1540.0f);
   // Nothing is shown or hidden by the screw itself.
   EXPECT_TRUE(b.lab.crossVertical.Visible);
