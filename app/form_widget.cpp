@@ -28,24 +28,54 @@ int shiftMask(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures)
-    : window_(window), pictures_(pictures), tracker_(window), cursor_(window.layout().cursor) {
+FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures,
+                       const ZoomSetting& zoom)
+    : window_(window),
+      pictures_(pictures),
+      zoom_(zoom),
+      tracker_(window),
+      cursor_(window.layout().cursor) {
   const std::string_view caption = window.layout().caption;
   setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel);
-  setCursor(pictures_.cursor(cursor_));
+  fit();
+}
+
+QSizeF FormWidget::designSize() const {
+  const forms::WindowLayout& layout = window_.layout();
+  return QSizeF(layout.designWidth, layout.designHeight) / kTwipsPerPixel;
+}
+
+void FormWidget::fit() {
+  viewport_ = zoom_.viewport(QSizeF(size()), designSize());
+  setCursor(pictures_.cursor(cursor_, viewport_.zoom, devicePixelRatioF()));
+}
+
+void FormWidget::resizeEvent(QResizeEvent*) {
+  fit();
+  update();
+}
+
+bool FormWidget::event(QEvent* e) {
+  // Moved to a screen of another density: cursors and pictures follow it.
+  if (e->type() == QEvent::ScreenChangeInternal) {
+    fit();
+    update();
+  }
+  return QWidget::event(e);
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
-    paintWindow(painter, window_, pictures_, size(), event->region());
+    paintList(painter, window_.draw(), pictures_, Surface{viewport_, size(), devicePixelRatioF()},
+              event->region());
   }
   tracker_.painted(event->region(), size());
   // The first window is up: the other pictures can be decoded while the student looks.
-  pictures_.decodeRestSoon();
+  pictures_.decodeRestSoon(pictureScale(viewport_.zoom, devicePixelRatioF()));
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {
@@ -61,8 +91,8 @@ void FormWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons) {
-  const QPoint p = e->position().toPoint();
-  (window_.*input)(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel, buttonMask(buttons),
+  const QPointF p = e->position();
+  (window_.*input)(viewport_.twipsX(p.x()), viewport_.twipsY(p.y()), buttonMask(buttons),
                    shiftMask(e->modifiers()));
   afterEvent(p);
 }
@@ -74,16 +104,17 @@ void FormWidget::closeEvent(QCloseEvent* e) {
   window_.Unload();
 }
 
-void FormWidget::afterEvent(QPoint pixel) {
+void FormWidget::setCursorFor(forms::Cursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  setCursor(pictures_.cursor(cursor, viewport_.zoom, devicePixelRatioF()));
+}
+
+void FormWidget::afterEvent(QPointF pixel) {
   // The handler may have shown or hidden the control under the pointer.
-  const forms::Cursor cursor =
-      window_.cursorAt(pixel.x() * kTwipsPerPixel, pixel.y() * kTwipsPerPixel);
-  if (cursor != cursor_) {
-    cursor_ = cursor;
-    setCursor(pictures_.cursor(cursor));
-  }
+  setCursorFor(window_.cursorAt(viewport_.twipsX(pixel.x()), viewport_.twipsY(pixel.y())));
   // Only where a control now looks different; most moves of the pointer change nothing.
-  const QRegion changed = tracker_.changes(size());
+  const QRegion changed = tracker_.changes(size(), viewport_);
   if (!changed.isEmpty()) update(changed);
 }
 

@@ -1,36 +1,48 @@
-// One top-level widget per window of the forms runtime: paints the window's controls and
-// hands it the mouse in twips.
+// One top-level widget per window of the forms runtime: shows the window's design area
+// through a viewport fitted to the widget (or at a fixed zoom), and hands the window the
+// mouse in twips through the same viewport.
 #pragma once
 
 #include <QWidget>
 
 #include "app/picture_book.h"
 #include "app/repaint_tracker.h"
+#include "app/zoom.h"
+#include "forms/viewport.h"
 #include "forms/window.h"
 
 namespace app {
 
 class FormWidget : public QWidget {
  public:
-  FormWidget(forms::Window& window, const PictureBook& pictures);
+  FormWidget(forms::Window& window, const PictureBook& pictures, const ZoomSetting& zoom);
 
   forms::Window& window() const { return window_; }
+  const forms::Viewport& viewport() const { return viewport_; }
+  // The design area's size in logical pixels at actual size.
+  QSizeF designSize() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The window's mouseDown, mouseUp or mouseMove, in twips.
   using MouseInput = void (forms::Window::*)(forms::Twips, forms::Twips, int, int);
   void route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons);
-  void afterEvent(QPoint pixel);
+  void afterEvent(QPointF pixel);
+  void fit();
+  void setCursorFor(forms::Cursor cursor);
 
   forms::Window& window_;
   const PictureBook& pictures_;
+  const ZoomSetting& zoom_;
+  forms::Viewport viewport_;
   RepaintTracker tracker_;
   forms::Cursor cursor_;  // the one last set, so that an event sets it only if it changed
 };

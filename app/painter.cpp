@@ -1,5 +1,7 @@
 #include "app/painter.h"
 
+#include <QTextLayout>
+#include <QTextOption>
 #include <cmath>
 
 #include "app/qt_text.h"
@@ -12,25 +14,43 @@ QColor toQColor(forms::Colour c) {
   return QColor(forms::red(c), forms::green(c), forms::blue(c));
 }
 
-QRect toPixels(const forms::Rect& r) {
-  return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
-               r.height / kTwipsPerPixel);
-}
-
-QFont toQFont(const forms::Font& f) {
+QFont toQFont(const forms::Font& f, double zoom) {
   QFont q(qstr(f.family));
   // Sizes in points at 96 dots per inch, whatever the screen reports.
-  q.setPixelSize(int(std::lround(f.points * 96.0 / 72.0)));
+  q.setPixelSize(std::max(1, int(std::lround(f.points * 96.0 / 72.0 * zoom))));
   q.setBold(f.bold);
   return q;
 }
 
-QRect pixelsReached(const forms::Item& item) {
+namespace {
+
+double snapped(double logical, double density) { return std::round(logical * density) / density; }
+
+// A width of whole device pixels, at least one.
+double deviceWidth(double logical, double density) {
+  return std::max(1.0, std::round(logical * density)) / density;
+}
+
+}  // namespace
+
+QRectF onSurface(const forms::Rect& r, const Surface& s) {
+  // Through whole pixels of the design first, as the controls were laid out.
+  const int x = r.left / kTwipsPerPixel, y = r.top / kTwipsPerPixel;
+  const int w = r.width / kTwipsPerPixel, h = r.height / kTwipsPerPixel;
+  const forms::Viewport& v = s.view;
+  const double left = snapped(v.left + x * v.zoom, s.density);
+  const double top = snapped(v.top + y * v.zoom, s.density);
+  const double right = snapped(v.left + (x + w) * v.zoom, s.density);
+  const double bottom = snapped(v.top + (y + h) * v.zoom, s.density);
+  return QRectF(left, top, right - left, bottom - top);
+}
+
+QRect pixelsReached(const forms::Item& item, const forms::Viewport& v) {
   const forms::Rect r = forms::reach(item);
-  const double s = kTwipsPerPixel;
-  const int left = int(std::floor(r.left / s)), top = int(std::floor(r.top / s));
-  const int right = int(std::ceil((r.left + r.width) / s));
-  const int bottom = int(std::ceil((r.top + r.height) / s));
+  const int left = int(std::floor(v.pixelX(r.left))) - 1;
+  const int top = int(std::floor(v.pixelY(r.top))) - 1;
+  const int right = int(std::ceil(v.pixelX(r.left + r.width))) + 1;
+  const int bottom = int(std::ceil(v.pixelY(r.top + r.height))) + 1;
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
@@ -40,65 +60,118 @@ namespace {
 struct Executor {
   QPainter& p;
   const PictureBook& pictures;
+  const Surface& s;
+  int scale = pictureScale(s.view.zoom, s.density);
+
+  void drawPicture(std::string_view key, const QRectF& target) const {
+    const QPixmap& pixmap = pictures.picture(key, scale);
+    if (target.size() * s.density == QSizeF(pixmap.size()) && s.density == scale)
+      p.drawPixmap(target.topLeft(), pixmap);  // pixel for pixel
+    else
+      p.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+  }
 
   void operator()(const forms::ImageItem& image) const {
-    const QPixmap& pixmap = pictures.picture(image.picture);
-    const QRect r = toPixels(image.rect);
-    if (image.stretch)
-      p.drawPixmap(r, pixmap);
-    else
-      p.drawPixmap(r.topLeft(), pixmap);
+    drawPicture(image.picture, onSurface(image.rect, s));
   }
 
   void operator()(const forms::LineItem& line) const {
     QPen pen(toQColor(line.colour));
-    pen.setWidth(line.width);
+    pen.setWidthF(deviceWidth(line.width * s.view.zoom, s.density));
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setRenderHint(QPainter::Antialiasing, false);
-    const double s = kTwipsPerPixel;
-    p.drawLine(QPointF(line.x1 / s, line.y1 / s), QPointF(line.x2 / s, line.y2 / s));
+    const forms::Viewport& v = s.view;
+    p.drawLine(QPointF(v.pixelX(line.x1), v.pixelY(line.y1)),
+               QPointF(v.pixelX(line.x2), v.pixelY(line.y2)));
   }
 
   void operator()(const forms::ShapeItem& shape) const {
-    p.setPen(QPen(toQColor(shape.border), 1));
+    const double border = deviceWidth(s.view.zoom, s.density);
+    p.setPen(QPen(toQColor(shape.border), border));
     p.setBrush(toQColor(shape.fill));
-    const QRect r = toPixels(shape.rect);
+    const QRectF r = onSurface(shape.rect, s);
     if (shape.shape == forms::ShapeKind::Circle) {
       p.setRenderHint(QPainter::Antialiasing, true);
-      p.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+      p.drawEllipse(r.adjusted(border / 2, border / 2, -border / 2, -border / 2));
       p.setRenderHint(QPainter::Antialiasing, false);
     } else {
-      p.drawRect(r.adjusted(0, 0, -1, -1));
+      const double pixel = 1 / s.density;
+      p.drawRect(r.adjusted(0, 0, -pixel, -pixel));
     }
     p.setBrush(Qt::NoBrush);
   }
 
+  // Lines an em apart from the top of the box, wrapped at its width, never clipped.
   void operator()(const forms::TextItem& text) const {
-    p.setFont(toQFont(text.font));
+    const QFont font = toQFont(text.font, s.view.zoom);
+    const QRectF box = onSurface(text.rect, s);
+    const double em = font.pixelSize();
     p.setPen(toQColor(text.colour));
-    p.drawText(toPixels(text.rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               qstr(text.text));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    double top = box.top();
+    for (const QString& paragraph : qstr(text.text).split(QLatin1Char('\n'))) {
+      QTextLayout layout(paragraph, font);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      int lines = 0;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        const double baseline = top + em * forms::kBaselineInEm;
+        line.setPosition(QPointF(0, snapped(baseline - line.ascent(), s.density) - box.top()));
+        top += em;
+        ++lines;
+      }
+      layout.endLayout();
+      layout.draw(&p, box.topLeft());
+      if (lines == 0) top += em;  // an empty paragraph still takes its line
+    }
   }
 };
+
+// The background picture continued beyond the design area, mirrored at each edge.
+void paintPaper(QPainter& p, const Executor& execute, const forms::ImageItem& background) {
+  const QRectF tile = onSurface(background.rect, execute.s);
+  const QSizeF room = execute.s.size;
+  if (tile.isEmpty() || tile.contains(QRectF(QPointF(0, 0), room))) return;
+  const int firstX = int(std::floor(-tile.left() / tile.width()));
+  const int firstY = int(std::floor(-tile.top() / tile.height()));
+  for (int j = firstY; tile.top() + j * tile.height() < room.height(); ++j)
+    for (int i = firstX; tile.left() + i * tile.width() < room.width(); ++i) {
+      if (i == 0 && j == 0) continue;  // the picture itself, drawn as its item
+      p.save();
+      p.translate(tile.left() + (i + (i & 1)) * tile.width(),
+                  tile.top() + (j + (j & 1)) * tile.height());
+      p.scale(i & 1 ? -1 : 1, j & 1 ? -1 : 1);
+      execute.drawPicture(background.picture, QRectF(QPointF(0, 0), tile.size()));
+      p.restore();
+    }
+}
 
 }  // namespace
 
 void paintList(QPainter& p, const forms::DisplayList& list, const PictureBook& pictures,
-               QSize size, const QRegion& exposed) {
-  p.fillRect(QRect(QPoint(0, 0), size), toQColor(list.backColour));
-  const Executor execute{p, pictures};
+               const Surface& surface, const QRegion& exposed) {
+  p.fillRect(QRect(QPoint(0, 0), surface.size), toQColor(list.backColour));
+  p.setRenderHint(QPainter::SmoothPixmapTransform,
+                  surface.view.zoom * surface.density != pictureScale(surface.view.zoom,
+                                                                       surface.density));
+  const Executor execute{p, pictures, surface};
   for (const forms::DrawItem& d : list.items) {
-    if (!exposed.isEmpty() && d.owner != forms::kWindowItem &&
-        !exposed.intersects(pixelsReached(d.item)))
+    if (d.owner == forms::kWindowItem) {
+      if (const auto* background = std::get_if<forms::ImageItem>(&d.item))
+        paintPaper(p, execute, *background);
+    } else if (!exposed.isEmpty() && !exposed.intersects(pixelsReached(d.item, surface.view))) {
       continue;
+    }
     std::visit(execute, d.item);
   }
 }
 
 void paintWindow(QPainter& p, const forms::Window& window, const PictureBook& pictures,
-                 QSize size, const QRegion& exposed) {
-  paintList(p, window.draw(), pictures, size, exposed);
+                 QSize size) {
+  paintList(p, window.draw(), pictures, Surface{{}, size, 1});
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
-// Executes a window's display list with QPainter, at actual size: 15 twips a pixel.
+// Executes a window's display list with QPainter, through the viewport that places its
+// design area in the client area, at the screen's pixel density.
 #pragma once
 
 #include <QColor>
@@ -9,24 +10,36 @@
 
 #include "app/picture_book.h"
 #include "forms/display_list.h"
+#include "forms/viewport.h"
 #include "forms/window.h"
 
 namespace app {
 
-QColor toQColor(forms::Colour colour);
-QRect toPixels(const forms::Rect& rect);
-QFont toQFont(const forms::Font& font);
+// Where a display list is painted: the viewport, the client area's size in logical pixels,
+// and how many device pixels make a logical one.
+struct Surface {
+  forms::Viewport view;
+  QSize size;
+  double density = 1;
+};
 
-// The pixels an item can touch: generous by a pixel or two, never short.
-QRect pixelsReached(const forms::Item& item);
+QColor toQColor(forms::Colour colour);
+// The font at a zoom: its size in pixels at 96 dots per inch, times the zoom.
+QFont toQFont(const forms::Font& font, double zoom = 1);
+// A rectangle of the design, in logical pixels, its edges on whole device pixels.
+QRectF onSurface(const forms::Rect& rect, const Surface& surface);
+
+// The logical pixels an item can touch: generous by a pixel or two, never short.
+QRect pixelsReached(const forms::Item& item, const forms::Viewport& view);
 
 // Draws the list; with an exposed region, skips the items that lie wholly outside it
-// (the painter is expected to be clipped to it).
+// (the painter is expected to be clipped to it). Beyond the design area the window's
+// background picture continues, mirrored at every edge so that no seam shows.
 void paintList(QPainter& painter, const forms::DisplayList& list, const PictureBook& pictures,
-               QSize size, const QRegion& exposed = QRegion());
+               const Surface& surface, const QRegion& exposed = QRegion());
 
-// The window as it looks now.
+// The window as it looks now, at actual size from the top left.
 void paintWindow(QPainter& painter, const forms::Window& window, const PictureBook& pictures,
-                 QSize size, const QRegion& exposed = QRegion());
+                 QSize size);
 
 }  // namespace app

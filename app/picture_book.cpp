@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 
 #include "app/qt_text.h"
@@ -15,27 +16,37 @@ static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace app {
 
+QString PictureBook::keyAt(std::string_view key, int scale) {
+  return qstr(key) + '@' + QString::number(scale);
+}
+
 bool PictureBook::load(QString* error) {
   initPictureResources();
   for (const scene::Picture& p : scene::pictures()) {
-    const QString path = QString::fromStdString(scene::resourcePath(p));
-    // The header is enough to know the picture is there and of the right size; decoding
-    // them all here would make the title window wait for the bench's pictures.
-    QImageReader reader(path);
-    if (!reader.canRead() || reader.size() != QSize(p.width, p.height)) {
-      *error = "missing or damaged picture " + path + ": " + reader.errorString();
-      return false;
+    for (const int scale : scene::kScales) {
+      const QString path = QString::fromStdString(scene::resourcePath(p, scale));
+      // The header is enough to know the picture is there and of the right size; decoding
+      // them all here would make the title window wait for the bench's pictures.
+      QImageReader reader(path);
+      if (!reader.canRead() || reader.size() != QSize(p.width, p.height) * scale) {
+        *error = "missing or damaged picture " + path + ": " + reader.errorString();
+        return false;
+      }
+      pictures_.insert(keyAt(p.key, scale), Entry{path, {}, false});
     }
-    pictures_.insert(qstr(p.key), Entry{path, {}, false});
   }
   for (const scene::CursorPicture& c : scene::cursors()) {
-    const QString path = QString::fromStdString(scene::resourcePath(c));
-    const QPixmap pixmap(path);
-    if (pixmap.isNull()) {
-      *error = "missing cursor picture " + path;
-      return false;
+    CursorPictures& pictures = cursors_[int(c.cursor)];
+    pictures.hotX = c.hotX;
+    pictures.hotY = c.hotY;
+    for (const int scale : scene::kScales) {
+      const QString path = QString::fromStdString(scene::resourcePath(c, scale));
+      pictures.image[scale] = QImage(path);
+      if (pictures.image[scale].isNull()) {
+        *error = "missing cursor picture " + path;
+        return false;
+      }
     }
-    cursors_.insert(int(c.cursor), QCursor(pixmap, c.hotX, c.hotY));
   }
   return true;
 }
@@ -54,26 +65,39 @@ void PictureBook::decode(Entry& entry) {
   entry.pixmap = QPixmap::fromImage(image);
 }
 
-void PictureBook::decodeAll() const {
-  for (Entry& entry : pictures_)
+void PictureBook::decodeAll(int scale) const {
+  for (const scene::Picture& p : scene::pictures()) {
+    Entry& entry = pictures_[keyAt(p.key, scale)];
     if (!entry.decoded) decode(entry);
+  }
 }
 
-void PictureBook::decodeRestSoon() const {
-  if (restScheduled_) return;
-  restScheduled_ = true;
-  QTimer::singleShot(0, QCoreApplication::instance(), [this] { decodeAll(); });
+void PictureBook::decodeRestSoon(int scale) const {
+  if (restScheduled_[scale]) return;
+  restScheduled_[scale] = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), [this, scale] { decodeAll(scale); });
 }
 
-const QPixmap& PictureBook::picture(std::string_view key) const {
-  const auto it = pictures_.find(qstr(key));
+const QPixmap& PictureBook::picture(std::string_view key, int scale) const {
+  const auto it = pictures_.find(keyAt(key, scale));
   if (it == pictures_.end()) return none_;
   if (!it->decoded) decode(*it);
   return it->pixmap;
 }
 
-QCursor PictureBook::cursor(forms::Cursor cursor) const {
-  return cursors_.value(int(cursor), QCursor(Qt::ArrowCursor));
+QCursor PictureBook::cursor(forms::Cursor cursor, double zoom, double density) const {
+  const auto it = cursors_.find(int(cursor));
+  if (it == cursors_.end()) return QCursor(Qt::ArrowCursor);
+  const int scale = pictureScale(zoom, density);
+  const QImage& image = it->image[scale];
+  const int side = int(std::lround(scene::kCursorSize * zoom * density));
+  QPixmap pixmap = QPixmap::fromImage(
+      side == image.width() ? image
+                            : image.scaled(side, side, Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation));
+  pixmap.setDevicePixelRatio(density);
+  // Hot spots are given in actual-size pixels; a cursor's are in logical pixels.
+  return QCursor(pixmap, int(std::lround(it->hotX * zoom)), int(std::lround(it->hotY * zoom)));
 }
 
 }  // namespace app

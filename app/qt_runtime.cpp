@@ -1,33 +1,42 @@
 #include "app/qt_runtime.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "app/qt_text.h"
+#include "scene/scene.h"
 #include "scene/texts.h"
 
 namespace app {
 
-namespace {
+using forms::kTwipsPerPixel;
 
-
-void showBox(QWidget* parent, QMessageBox::Icon icon, std::string_view title,
-             std::string_view prompt) {
-  QMessageBox box(icon, qstr(title), qstr(prompt), QMessageBox::NoButton, parent);
-  box.addButton(qstr(scene::text::kOk), QMessageBox::AcceptRole);
-  box.exec();
+QtRuntime::QtRuntime(const PictureBook& pictures, ZoomSetting zoom)
+    : pictures_(pictures), zoom_(zoom) {
+  // A projector plugged in or a resolution changed while the program runs.
+  const auto watch = [this](QScreen* screen) {
+    if (!screen) return;
+    QObject::connect(screen, &QScreen::geometryChanged, [this] { followScreen(); });
+    QObject::connect(screen, &QScreen::availableGeometryChanged, [this] { followScreen(); });
+  };
+  watch(QGuiApplication::primaryScreen());
+  QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, [this, watch](QScreen* screen) {
+    watch(screen);
+    followScreen();
+  });
 }
-
-}  // namespace
 
 QtRuntime::~QtRuntime() = default;
 
 FormWidget& QtRuntime::attach(forms::Window& window) {
   auto& slot = widgets_[&window];
-  slot = std::make_unique<FormWidget>(window, pictures_);
+  slot = std::make_unique<FormWidget>(window, pictures_, zoom_);
   return *slot;
 }
 
@@ -42,27 +51,76 @@ QWidget* QtRuntime::activeParent() const {
   return nullptr;
 }
 
-void QtRuntime::MsgBox(std::string_view prompt, std::string_view title) {
-  showBox(activeParent(), QMessageBox::NoIcon, title, prompt);
+QRect QtRuntime::screenGeometry() const { return QGuiApplication::primaryScreen()->geometry(); }
+
+QRect QtRuntime::screenRoom() const {
+  return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-forms::Twips QtRuntime::screenWidth() const {
-  return QGuiApplication::primaryScreen()->geometry().width() * forms::kTwipsPerPixel;
+double QtRuntime::screenZoom() const {
+  const forms::WindowLayout& bench = scene::benchWindow();
+  return zoom_
+      .viewport(QSizeF(screenRoom().size()),
+                QSizeF(bench.designWidth, bench.designHeight) / kTwipsPerPixel)
+      .zoom;
 }
+
+void QtRuntime::showBox(bool error, std::string_view title, std::string_view prompt) {
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, qstr(title), qstr(prompt),
+                  QMessageBox::NoButton, activeParent());
+  box.addButton(qstr(scene::text::kOk), QMessageBox::AcceptRole);
+  // Sized like the bench around it, and opened where the student's eyes are: beside the
+  // pointer that raised it, not in the middle of a wide screen.
+  QFont font = box.font();
+  font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * screenZoom()))));
+  box.setFont(font);
+  box.adjustSize();
+  const QRect room = screenRoom();
+  QRect place(QPoint(0, 0), box.sizeHint());
+  place.moveCenter(QCursor::pos());
+  place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width())));
+  place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
+  box.move(place.topLeft());
+  box.exec();
+}
+
+void QtRuntime::MsgBox(std::string_view prompt, std::string_view title) {
+  showBox(false, title, prompt);
+}
+
+forms::Twips QtRuntime::screenWidth() const { return screenGeometry().width() * kTwipsPerPixel; }
 
 forms::Twips QtRuntime::screenHeight() const {
-  return QGuiApplication::primaryScreen()->geometry().height() * forms::kTwipsPerPixel;
+  return screenGeometry().height() * kTwipsPerPixel;
+}
+
+QRect QtRuntime::geometryOf(const forms::Window& window) const {
+  const QRect screen = screenGeometry();
+  if (window.layout().centred) {
+    // Zoomed like the bench and centred in the screen's room for windows.
+    const QSize size =
+        (QSizeF(window.width(), window.height()) / kTwipsPerPixel * screenZoom()).toSize();
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(screenRoom().center());
+    return place;
+  }
+  // Placed by the model, on the primary screen.
+  return QRect(screen.topLeft() + QPoint(window.left(), window.top()) / kTwipsPerPixel,
+               QSize(window.width(), window.height()) / kTwipsPerPixel);
 }
 
 void QtRuntime::windowChanged(forms::Window& window, forms::WindowChange change) {
   FormWidget* widget = widgetOf(window);
   if (!widget) return;
-  const int s = forms::kTwipsPerPixel;
   switch (change) {
     case forms::WindowChange::Shown:
-      widget->setGeometry(window.left() / s, window.top() / s, window.width() / s,
-                          window.height() / s);
-      widget->show();
+      widget->setGeometry(geometryOf(window));
+      // A window that covers the screen asks a window manager to maximize it, so that its
+      // frame stays on screen; with none, it keeps the screen's geometry.
+      if (window.layout().centred)
+        widget->show();
+      else
+        widget->showMaximized();
       widget->raise();
       widget->activateWindow();
       break;
@@ -70,8 +128,7 @@ void QtRuntime::windowChanged(forms::Window& window, forms::WindowChange change)
       widget->hide();
       break;
     case forms::WindowChange::Moved:
-      widget->setGeometry(window.left() / s, window.top() / s, window.width() / s,
-                          window.height() / s);
+      widget->setGeometry(geometryOf(window));
       break;
     case forms::WindowChange::Unloaded: {
       widget->hide();
@@ -83,8 +140,22 @@ void QtRuntime::windowChanged(forms::Window& window, forms::WindowChange change)
   }
 }
 
+void QtRuntime::followScreen() {
+  for (const auto& [model, widget] : widgets_) {
+    forms::Window& window = widget->window();
+    if (!window.loaded()) continue;
+    if (!window.layout().centred) {
+      // It covers the screen, as it did at start-up.
+      window.setWidth(screenWidth());
+      window.setHeight(screenHeight());
+    }
+    widget->setGeometry(geometryOf(window));
+    if (widget->isVisible() && !window.layout().centred) widget->showMaximized();
+  }
+}
+
 void QtRuntime::reportFailure(std::string_view message) {
-  showBox(activeParent(), QMessageBox::Critical, scene::text::kErrorTitle, message);
+  showBox(true, scene::text::kErrorTitle, message);
   for (const auto& entry : widgets_) entry.second->hide();
   QCoreApplication::exit(1);
 }

@@ -2,18 +2,20 @@
 // windows of the model.
 #pragma once
 
+#include <QRect>
 #include <map>
 #include <memory>
 
 #include "app/form_widget.h"
 #include "app/picture_book.h"
+#include "app/zoom.h"
 #include "forms/runtime.h"
 
 namespace app {
 
 class QtRuntime : public forms::Runtime {
  public:
-  explicit QtRuntime(const PictureBook& pictures) : pictures_(pictures) {}
+  QtRuntime(const PictureBook& pictures, ZoomSetting zoom = {});
   ~QtRuntime() override;
 
   // Gives a window of the model its widget; call before the window is first shown.
@@ -25,13 +27,25 @@ class QtRuntime : public forms::Runtime {
   forms::Twips screenHeight() const override;
   void windowChanged(forms::Window& window, forms::WindowChange change) override;
 
+  // The zoom the windows are drawn at on the primary screen: fixed, or the largest at
+  // which the bench's design area fits the screen's room for windows.
+  double screenZoom() const;
+
  protected:
   void reportFailure(std::string_view message) override;
+  // The primary screen's whole area and its room for windows, in logical pixels.
+  virtual QRect screenGeometry() const;
+  virtual QRect screenRoom() const;
 
  private:
   QWidget* activeParent() const;
+  QRect geometryOf(const forms::Window& window) const;
+  void showBox(bool error, std::string_view title, std::string_view prompt);
+  // The screen changed: the windows cover and fit the new one.
+  void followScreen();
 
   const PictureBook& pictures_;
+  ZoomSetting zoom_;
   std::map<const forms::Window*, std::unique_ptr<FormWidget>> widgets_;
 };
 

@@ -26,7 +26,7 @@ bool same(const std::vector<const forms::Item*>& a, const std::vector<const form
 
 }  // namespace
 
-QRegion RepaintTracker::changes(QSize size) {
+QRegion RepaintTracker::changes(QSize size, const forms::Viewport& view) {
   forms::DisplayList now = window_.draw();
   const QRect whole(QPoint(0, 0), size);
   QRegion region;
@@ -41,8 +41,8 @@ QRegion RepaintTracker::changes(QSize size) {
         region = whole;
         break;
       }
-      for (const forms::Item* item : before[i]) region += pixelsReached(*item);
-      for (const forms::Item* item : after[i]) region += pixelsReached(*item);
+      for (const forms::Item* item : before[i]) region += pixelsReached(*item, view);
+      for (const forms::Item* item : after[i]) region += pixelsReached(*item, view);
     }
     region &= whole;
   }

@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include "forms/display_list.h"
+#include "forms/viewport.h"
 #include "forms/window.h"
 
 namespace app {
@@ -16,9 +17,10 @@ class RepaintTracker {
  public:
   explicit RepaintTracker(const forms::Window& window) : window_(window) {}
 
-  // What to repaint after an event, in a window of this size; the whole window when
-  // something was painted since the last event that the tracker did not account for.
-  QRegion changes(QSize size);
+  // What to repaint after an event, in a window of this size seen through this viewport;
+  // the whole window when something was painted since the last event that the tracker did
+  // not account for.
+  QRegion changes(QSize size, const forms::Viewport& view);
   // A paint has happened over this region of a window of this size.
   void painted(const QRegion& region, QSize size);
 

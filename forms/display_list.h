@@ -38,8 +38,11 @@ struct ShapeItem {
   bool operator==(const ShapeItem&) const = default;
 };
 
-// Text from the top left of its rectangle, wrapped at its width and clipped to it; lines
-// are separated by '\n'.
+// Text from the top of its rectangle, wrapped at its width, never clipped: each line is one
+// em of the font tall, its baseline kBaselineInEm of an em below the line's top (where a
+// CJK face's ideographic em box puts it). Paragraphs are separated by '\n'; an empty one
+// still takes a line.
+inline constexpr double kBaselineInEm = 0.88;
 struct TextItem {
   Rect rect;
   std::string text;
@@ -61,6 +64,8 @@ struct DrawItem {
 };
 
 struct DisplayList {
+  Twips designWidth = 0;  // the area the items lie in, from the top left
+  Twips designHeight = 0;
   Colour backColour = 0;  // under everything, to the window's edges
   std::vector<DrawItem> items;  // back to front
 };

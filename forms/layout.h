@@ -32,6 +32,10 @@ struct WindowLayout {
   std::string_view caption{};
   Twips clientWidth = 0;
   Twips clientHeight = 0;
+  // The area every control lies in, from the top left: what a front end fits to the room
+  // it has.
+  Twips designWidth = 0;
+  Twips designHeight = 0;
   std::string_view background{};  // picture key, drawn at natural size from the top left
   Colour backColour = 0;        // beyond the background picture
   Cursor cursor = Cursor::Arrow;

@@ -30,6 +30,8 @@ Cursor Window::cursorAt(Twips x, Twips y) const {
 
 DisplayList Window::draw() const {
   DisplayList list;
+  list.designWidth = layout_.designWidth;
+  list.designHeight = layout_.designHeight;
   list.backColour = layout_.backColour;
   if (!layout_.background.empty()) {
     Rect whole{0, 0, width_, height_};

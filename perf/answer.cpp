@@ -222,7 +222,7 @@ void PicturesOnce(benchmark::State& state) {
     QPainter painter(&image);
     for (const forms::DrawItem& d : w.draw().items)
       if (const auto* image = std::get_if<forms::ImageItem>(&d.item))
-        painter.drawPixmap(app::toPixels(image->rect).topLeft(), book->picture(image->picture));
+        painter.drawPixmap(app::onSurface(image->rect, {}).topLeft(), book->picture(image->picture));
   }
 }
 

@@ -51,6 +51,12 @@ std::string_view extension(Format f) {
   return "";
 }
 
+std::string scaleSuffix(int scale) {
+  std::string suffix;
+  if (scale != 1) suffix.append("@").append(std::to_string(scale)).append("x");
+  return suffix;
+}
+
 }  // namespace
 
 std::span<const Picture> pictures() {
@@ -71,12 +77,21 @@ forms::PictureSize pictureSize(std::string_view key) {
   return {p.width, p.height};
 }
 
-std::string resourcePath(const Picture& picture) {
-  return ":/pictures/" + std::string(picture.key) + "." + std::string(extension(picture.format));
+std::string fileName(const Picture& picture, int scale) {
+  return std::string(picture.key).append(scaleSuffix(scale)).append(".").append(
+      extension(picture.format));
 }
 
-std::string resourcePath(const CursorPicture& cursor) {
-  return ":/pictures/" + std::string(cursor.key) + ".png";
+std::string fileName(const CursorPicture& cursor, int scale) {
+  return std::string(cursor.key).append(scaleSuffix(scale)).append(".png");
+}
+
+std::string resourcePath(const Picture& picture, int scale) {
+  return ":/pictures/" + fileName(picture, scale);
+}
+
+std::string resourcePath(const CursorPicture& cursor, int scale) {
+  return ":/pictures/" + fileName(cursor, scale);
 }
 
 std::string_view telescopeKey(int position) {

@@ -1,5 +1,7 @@
-// The pictures and cursors of both windows, by key. The generator draws each at the
-// size and in the format listed; the front end finds them under ":/pictures/<key>.<ext>".
+// The pictures and cursors of both windows, by key. The generator draws each at the size
+// and in the format listed, and again at twice that size from the same geometry for
+// screens whose zoom times density exceeds 1; the front end finds them under
+// ":/pictures/<key>.<ext>" and ":/pictures/<key>@2x.<ext>".
 #pragma once
 
 #include <span>
@@ -37,9 +39,14 @@ std::span<const CursorPicture> cursors();
 const Picture& picture(std::string_view key);
 // The picture's size in pixels, for drawing it at natural size.
 forms::PictureSize pictureSize(std::string_view key);
+// The scales every picture and cursor is drawn at.
+inline constexpr int kScales[] = {1, 2};
+// "bench.jpg", "bench@2x.jpg"
+std::string fileName(const Picture& picture, int scale = 1);
+std::string fileName(const CursorPicture& cursor, int scale = 1);
 // ":/pictures/bench.jpg"
-std::string resourcePath(const Picture& picture);
-std::string resourcePath(const CursorPicture& cursor);
+std::string resourcePath(const Picture& picture, int scale = 1);
+std::string resourcePath(const CursorPicture& cursor, int scale = 1);
 // The telescope's picture at each position: "wang1" to "wang19".
 inline constexpr std::string_view kTelescopeKeys[] = {
     "wang1",  "wang2",  "wang3",  "wang4",  "wang5",  "wang6",  "wang7",

@@ -188,11 +188,14 @@ constexpr ControlRow kTitle[] = {
 
 constexpr forms::WindowLayout kBenchWindow{
     .caption = text::kBenchCaption, .clientWidth = 4680, .clientHeight = 3195,
+    // The bench texture's 1024 x 768 pixels hold every control.
+    .designWidth = 1024 * forms::kTwipsPerPixel, .designHeight = 768 * forms::kTwipsPerPixel,
     .background = "bench", .backColour = kButtonFace, .cursor = Cursor::Arrow,
     .font = kWindowFont, .pictureSize = &pictureSize, .controls = kBench};
 
 constexpr forms::WindowLayout kTitleWindow{
     .caption = text::kTitleCaption, .clientWidth = 9075, .clientHeight = 6645,
+    .designWidth = 9075, .designHeight = 6645,
     .background = "laboratory", .backColour = kButtonFace, .cursor = Cursor::PointingHand,
     .font = kWindowFont, .centred = true, .pictureSize = &pictureSize, .controls = kTitle};
 

@@ -166,11 +166,11 @@ void drawCloth(QImage& image, const Fonts&) {
   double x = 1, y = 1;
   for (const char* patch : {"Image5", "Image4"}) {
     const QRectF r = controlInPicture(patch, kNo, benchControl("Image1").rect);
-    x *= r.width() / image.width();
-    y *= r.height() / image.height();
+    x *= r.width() / area(image).width();
+    y *= r.height() / area(image).height();
   }
   QPainter p(&image);
-  p.drawImage(0, 0, redCloth(image.width(), image.height(), QPointF(std::sqrt(x), std::sqrt(y))));
+  p.drawImage(0, 0, redCloth(area(image).size(), QPointF(std::sqrt(x), std::sqrt(y)), scaleOf(image)));
 }
 
 void drawTray(QImage& image, const Fonts&) {
@@ -180,7 +180,7 @@ void drawTray(QImage& image, const Fonts&) {
 
   QPainter p(&image);
   prepare(p);
-  p.drawImage(0, 0, redCloth(image.width(), image.height()));
+  p.drawImage(0, 0, redCloth(area(image).size(), {1, 1}, scaleOf(image)));
 
   // The prism lies on one of its triangular faces, as large as its hotspot allows so
   // that a press anywhere on the hotspot lands on glass or near it.
@@ -220,8 +220,8 @@ void drawLampTable(QImage& image, const Fonts&) {
   // The table: the divided circle reaches out to the vernier windows.
   auto reach = [&](const QRectF& r) { return QLineF(centre, r.center()).length(); };
   const double verniers = (reach(upperVernier) + reach(lowerVernier)) / 2;
-  const double edge = std::min({verniers + 10, centre.y() - 1, image.height() - centre.y() - 1,
-                                image.width() - centre.x() - 1});
+  const double edge = std::min({verniers + 10, centre.y() - 1, area(image).height() - centre.y() - 1,
+                                area(image).width() - centre.x() - 1});
   QPainterPath table;
   table.addEllipse(centre, edge, edge);
   softShadow(p, table, shadowOffset(6), 3.5, 0.45);
@@ -281,7 +281,7 @@ void drawStage(QImage& image, const Fonts&) {
   const double screws = QLineF(centre, a.center()).length();
   // Room on the lower right for the shadow.
   const double radius = std::min({screws + 8, centre.x() - 1, centre.y() - 1,
-                                  image.width() - centre.x() - 5, image.height() - centre.y() - 5});
+                                  area(image).width() - centre.x() - 5, area(image).height() - centre.y() - 5});
 
   QPainter p(&image);
   prepare(p);
@@ -295,20 +295,20 @@ void drawStage(QImage& image, const Fonts&) {
 void drawPrism(QImage& image, const Fonts&) {
   QPainter p(&image);
   prepare(p);
-  glassPrism(p, prismPointingRight(QRectF(image.rect()).adjusted(2, 2, -2, -2)));
+  glassPrism(p, prismPointingRight(area(image).adjusted(2, 2, -2, -2)));
 }
 
 void drawGrating(QImage& image, const Fonts&) {
   QPainter p(&image);
   prepare(p);
-  const QRectF r = QRectF(image.rect());
+  const QRectF r = area(image);
   gratingHolder(p, r.center(), std::min(r.width(), r.height()) / 2 - 2);
 }
 
 void drawGlow(QImage& image, const Fonts&) {
   // Mercury light: a bluish white, brightest along the middle.
   QPainter p(&image);
-  const QRectF r = QRectF(image.rect());
+  const QRectF r = area(image);
   QLinearGradient across(0, 0, 0, r.height());
   across.setColorAt(0, QColor(176, 184, 236));
   across.setColorAt(0.5, QColor(252, 252, 255));

@@ -50,6 +50,15 @@ class Random {
 // Smooth value noise in [0, 1] on a grid of `cell` pixels; `seed` picks the field.
 double valueNoise(double x, double y, double cell, std::uint32_t seed);
 
+// ---- Scale ---------------------------------------------------------------------------
+
+// Every picture is drawn at actual size and at twice that, from the same geometry. A
+// painter on a picture works in actual-size pixels whatever its scale; code that touches
+// pixels one by one asks for the scale.
+inline double scaleOf(const QImage& image) { return image.devicePixelRatio(); }
+// The picture's area in actual-size pixels.
+inline QRectF area(const QImage& image) { return QRectF(QPointF(0, 0), image.deviceIndependentSize()); }
+
 // ---- Where things lie ----------------------------------------------------------------
 
 // A control of the bench window by name and index; throws if the table lacks it.
@@ -79,8 +88,8 @@ void knurledKnob(QPainter& painter, QPointF centre, double radius, QColor base, 
 void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, double blur,
                 double opacity);
 // The woven red cloth of the tray, `trayPixels` tray pixels a picture pixel (1 for
-// the tray itself).
-QImage redCloth(int width, int height, QPointF trayPixels = {1, 1});
+// the tray itself), `size` actual-size pixels drawn at `scale`.
+QImage redCloth(QSizeF size, QPointF trayPixels = {1, 1}, double scale = 1);
 // A glass triangle with bevelled faces and a ground base on its left side.
 void glassPrism(QPainter& painter, const QPolygonF& triangle);
 // A grating in a round holder, centred at `centre`, holder radius `radius`.

@@ -226,7 +226,10 @@ void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, do
                 double opacity) {
   const int margin = static_cast<int>(std::ceil(blur * 3)) + 2;
   const QRect box = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-  QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
+  // The mask has the pixels of the picture it falls on, and blurs over as many of them.
+  const double scale = painter.device()->devicePixelRatioF();
+  QImage mask(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
+  mask.setDevicePixelRatio(scale);
   mask.fill(Qt::transparent);
   {
     QPainter m(&mask);
@@ -234,21 +237,24 @@ void softShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, do
     m.translate(-box.topLeft());
     m.fillPath(shape, Qt::black);
   }
-  blurAlpha(mask, std::max(1, static_cast<int>(std::lround(blur))));
+  blurAlpha(mask, std::max(1, static_cast<int>(std::lround(blur * scale))));
   painter.save();
   painter.setOpacity(opacity);
   painter.drawImage(QPointF(box.topLeft()) + offset, mask);
   painter.restore();
 }
 
-QImage redCloth(int width, int height, QPointF trayPixels) {
+QImage redCloth(QSizeF size, QPointF trayPixels, double scale) {
+  const int width = static_cast<int>(std::lround(size.width() * scale));
+  const int height = static_cast<int>(std::lround(size.height() * scale));
+  trayPixels /= scale;
   // A plain weave: threads three pixels wide, each with its own dye strength, under a
   // few broad folds. The cloth is a function of the place on the tray, sampled every
   // `trayPixels` tray pixels, so a patch drawn coarser and squeezed on the bench shows
   // threads as wide as the tray's.
   constexpr double kThread = 3;
   Random random(0xC107);
-  const int warps = static_cast<int>(width * trayPixels.x() / kThread) + 2;
+  const int warps = static_cast<int>(width * trayPixels.x() / kThread) + 2;  // device pixels
   const int wefts = static_cast<int>(height * trayPixels.y() / kThread) + 2;
   std::vector<double> warp(static_cast<size_t>(warps));
   std::vector<double> weft(static_cast<size_t>(wefts));
@@ -274,6 +280,7 @@ QImage redCloth(int width, int height, QPointF trayPixels) {
       line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
     }
   }
+  image.setDevicePixelRatio(scale);
   return image;
 }
 

@@ -394,6 +394,8 @@ QImage blurred(const QImage& source, int radius) {
 
 void finish(QImage& image) {
   const int w = image.width(), h = image.height();
+  const double s = scaleOf(image);  // blurs and the vignette are measured at actual size
+  const int radius = static_cast<int>(std::lround(s));
   // Bright things glow: the windows and the light panels bleed into their surroundings.
   QImage bright = image.convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < h; ++y) {
@@ -403,10 +405,10 @@ void finish(QImage& image) {
       line[x] = l > 246 ? line[x] : qRgb(0, 0, 0);
     }
   }
-  const QImage glow = blurred(bright.scaled(w / 4, h / 4), 3).scaled(w, h, Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation);
+  const QImage glow = blurred(bright.scaled(w / 4, h / 4), 3 * radius)
+                         .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   // A lens is never quite sharp: a light softening.
-  const QImage soft = blurred(image, 1);
+  const QImage soft = blurred(image, radius);
   Random grain(0x6A1);
   for (int y = 0; y < h; ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -414,7 +416,7 @@ void finish(QImage& image) {
     const QRgb* sf = reinterpret_cast<const QRgb*>(soft.constScanLine(y));
     for (int x = 0; x < w; ++x) {
       // Darker corners, measured in the part of the picture that is seen.
-      const double dx = (x - 302.0) / 420, dy = (y - 221.0) / 360;
+      const double dx = (x / s - 302.0) / 420, dy = (y / s - 221.0) / 360;
       const double vignette = 1 - 0.26 * std::min(1.0, dx * dx + dy * dy);
       const double noise = grain.range(-4, 4);
       auto channel = [&](int sharp, int softened, int glowing) {

@@ -90,7 +90,10 @@ QImage backdropOf(const forms::ControlRow& control, const QHash<QString, QImage>
   constexpr int k = forms::kTwipsPerPixel;
   const QPoint at(control.rect.left / k, control.rect.top / k);
   const QImage& bench = shown[qstr(scene::benchWindow().background)];
-  QImage backdrop = bench.copy(QRect(at, QSize(control.rect.width / k, control.rect.height / k)));
+  const double scale = bench.devicePixelRatio();
+  QImage backdrop = bench.copy(
+      QRect(at * scale, QSize(control.rect.width / k, control.rect.height / k) * scale));
+  backdrop.setDevicePixelRatio(scale);
   QPainter p(&backdrop);
   const auto controls = scene::benchWindow().controls;
   const auto self = std::find_if(controls.begin(), controls.end(),
@@ -126,6 +129,62 @@ std::optional<QString> songFamily(const QStringList& candidates) {
                  qPrintable(file));
   }
   return std::nullopt;
+}
+
+// Draws every picture and cursor at one scale into the folder, adding the files' names
+// to `written`; what cannot be drawn or written is reported through `fail`.
+template <class Fail>
+void drawAll(int scale, const Fonts& fonts, const QString& outDir, QStringList& written,
+             Fail fail) {
+  QHash<QString, QImage> shown;  // every picture drawn so far, as the bench shows it
+  for (const scene::Picture& picture : scene::pictures()) {
+    QImage image(picture.width * scale, picture.height * scale,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(picture.transparent ? QColor(Qt::transparent) : QColor(Qt::white));
+    if (!draw(picture, image, fonts)) {
+      fail("nothing draws the picture " + qstr(picture.key));
+      continue;
+    }
+    if (picture.transparent) {
+      const forms::ControlRow* control = benchImageShowing(picture.key);
+      QImage backdrop(image.size(), QImage::Format_RGB32);
+      backdrop.setDevicePixelRatio(scale);
+      backdrop.fill(artgen::kBenchPaper);
+      if (control) backdrop = backdropOf(*control, shown);
+      image = artgen::flattenOnto(image, backdrop);
+    }
+    shown.insert(qstr(picture.key), image);
+    const QString name = QString::fromStdString(scene::fileName(picture, scale));
+    const QString path = outDir + '/' + name;
+    switch (picture.format) {
+      case scene::Format::Jpeg:
+        if (!image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 90))
+          fail("cannot write " + path);
+        break;
+      case scene::Format::Gif:
+        if (const QString error = artgen::writeGif(image, picture.transparent, path);
+            !error.isEmpty())
+          fail(error);
+        break;
+      case scene::Format::Png:
+        if (!image.save(path, "PNG")) fail("cannot write " + path);
+        break;
+    }
+    written << name;
+  }
+
+  for (const scene::CursorPicture& cursor : scene::cursors()) {
+    const int side = scene::kCursorSize * scale;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    drawCursor(cursor.cursor, image);
+    const QString name = QString::fromStdString(scene::fileName(cursor, scale));
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(outDir + '/' + name, "PNG"))
+      fail("cannot write " + name);
+    written << name;
+  }
 }
 
 QString shippedFont() {
@@ -166,50 +225,7 @@ int main(int argc, char** argv) {
     ++failures;
   };
 
-  QHash<QString, QImage> shown;  // every picture drawn so far, as the bench shows it
-  for (const scene::Picture& picture : scene::pictures()) {
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(picture.transparent ? QColor(Qt::transparent) : QColor(Qt::white));
-    if (!draw(picture, image, fonts)) {
-      fail("nothing draws the picture " + qstr(picture.key));
-      continue;
-    }
-    if (picture.transparent) {
-      const forms::ControlRow* control = benchImageShowing(picture.key);
-      QImage backdrop(image.size(), QImage::Format_RGB32);
-      backdrop.fill(artgen::kBenchPaper);
-      if (control) backdrop = backdropOf(*control, shown);
-      image = artgen::flattenOnto(image, backdrop);
-    }
-    shown.insert(qstr(picture.key), image);
-    const QString name = QString::fromStdString(scene::resourcePath(picture)).section('/', -1);
-    const QString path = outDir + '/' + name;
-    switch (picture.format) {
-      case scene::Format::Jpeg:
-        if (!image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 90))
-          fail("cannot write " + path);
-        break;
-      case scene::Format::Gif:
-        if (const QString error = artgen::writeGif(image, picture.transparent, path);
-            !error.isEmpty())
-          fail(error);
-        break;
-      case scene::Format::Png:
-        if (!image.save(path, "PNG")) fail("cannot write " + path);
-        break;
-    }
-    written << name;
-  }
-
-  for (const scene::CursorPicture& cursor : scene::cursors()) {
-    QImage image(scene::kCursorSize, scene::kCursorSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    drawCursor(cursor.cursor, image);
-    const QString name = QString::fromStdString(scene::resourcePath(cursor)).section('/', -1);
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(outDir + '/' + name, "PNG"))
-      fail("cannot write " + name);
-    written << name;
-  }
+  for (const int scale : scene::kScales) drawAll(scale, fonts, outDir, written, fail);
 
   QFile qrc(outDir + "/pictures.qrc");
   if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

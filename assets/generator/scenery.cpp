@@ -13,23 +13,27 @@ namespace artgen {
 
 void drawBench(QImage& image, const Fonts&) {
   // Mottled paper: two scales of value noise around the paper colour, then fibres.
-  const int w = image.width(), h = image.height();
-  for (int y = 0; y < h; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < w; ++x) {
+  // Sampled at every device pixel, in actual-size pixels: the finer picture is the same
+  // paper seen closer.
+  const double s = scaleOf(image);
+  for (int py = 0; py < image.height(); ++py) {
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+    const double y = py / s;
+    for (int px = 0; px < image.width(); ++px) {
+      const double x = px / s;
       const double shade = 1 + 0.035 * (valueNoise(x, y, 90, 1) - 0.5) +
                            0.025 * (valueNoise(x, y, 14, 2) - 0.5) +
                            0.02 * (valueNoise(x, y, 2.5, 3) - 0.5);
       auto channel = [shade](int c) { return std::clamp(static_cast<int>(c * shade), 0, 255); };
-      line[x] = qRgb(channel(qRed(kBenchPaper)), channel(qGreen(kBenchPaper)),
-                     channel(qBlue(kBenchPaper)));
+      line[px] = qRgb(channel(qRed(kBenchPaper)), channel(qGreen(kBenchPaper)),
+                      channel(qBlue(kBenchPaper)));
     }
   }
   QPainter p(&image);
   prepare(p);
   Random random(0xBE7C);
   for (int i = 0; i < 900; ++i) {
-    const QPointF a(random.range(0, w), random.range(0, h));
+    const QPointF a(random.range(0, area(image).width()), random.range(0, area(image).height()));
     const double angle = random.range(0, std::numbers::pi);
     const double length = random.range(4, 16);
     const QPointF b = a + QPointF(std::cos(angle), std::sin(angle)) * length;
@@ -49,7 +53,7 @@ std::string_view bannerTitle() { return "分光计的调节和使用"; }
 void drawBanner(QImage& image, const Fonts& fonts) {
   QPainter p(&image);
   prepare(p);
-  const QRectF r = QRectF(image.rect());
+  const QRectF r = area(image);
   p.fillRect(r, Qt::white);
 
   QFont font(fonts.song);

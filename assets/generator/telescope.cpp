@@ -42,7 +42,7 @@ std::optional<int> elevationScrew(int position) {
 void drawTelescope(QImage& image, const scene::TelescopeView& view) {
   const QPointF stage = stageCentreIn(view.picture);
   const QRectF eyepieceSpot = toPicture(view.hotspot, view.picture);
-  const QRectF inside = QRectF(image.rect()).adjusted(2, 2, -2, -2);
+  const QRectF inside = area(image).adjusted(2, 2, -2, -2);
   const QLineF toEye(stage, eyepieceSpot.center());
   const QPointF u = (toEye.p2() - toEye.p1()) / toEye.length();
   const QPointF side(u.y(), -u.x());  // the illuminator's side of the tube
@@ -97,7 +97,7 @@ void drawTelescope(QImage& image, const scene::TelescopeView& view) {
                           lens + side * 11 + u * 1.4});
   if (const std::optional<int> index = elevationScrew(view.position)) {
     const QRectF spot = controlInPicture("tiao", *index, view.picture);
-    if (QRectF(image.rect()).contains(spot.center())) {
+    if (area(image).contains(spot.center())) {
       const QPointF knob = spot.center();
       const QPointF foot = stage + u * QPointF::dotProduct(knob - stage, u);
       metalCylinder(p, foot, knob, 7, kSteel);

@@ -34,7 +34,8 @@ class TestRuntime : public app::QtRuntime {
 
 class PartialRepaint : public ::testing::Test {
  protected:
-  TestRuntime runtime{render_support::pictures()};
+  // At actual size, where the screen is compared with a fresh paint pixel for pixel.
+  TestRuntime runtime{render_support::pictures(), app::ZoomSetting{1.0}};
   bench::Program program{runtime};
   bench::LabBench& f = program.lab;
   QWidget* bench = nullptr;
@@ -62,9 +63,7 @@ class PartialRepaint : public ::testing::Test {
 
   // A pixel where the control is the front-most one that takes the mouse.
   QPoint pointOn(const forms::Control& target) const {
-    forms::Rect r{};
-    if (auto* label = dynamic_cast<const forms::Label*>(&target)) r = label->rect;
-    if (auto* image = dynamic_cast<const forms::Image*>(&target)) r = image->rect;
+    const forms::Rect r = target.bounds();
     for (forms::Twips y = r.top; y < r.top + r.height; y += kTwipsPerPixel)
       for (forms::Twips x = r.left; x < r.left + r.width; x += kTwipsPerPixel)
         if (program.benchWindow.controlAt(x, y) == &target)
