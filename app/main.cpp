@@ -1,18 +1,30 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/picture_book.h"
 #include "app/qt_runtime.h"
 #include "app/startup.h"
 #include "bench/program.h"
 
 int main(int argc, char** argv) {
+  const app::CommandLine commandLine(app::argumentList(argc, argv));
+  if (const auto status = commandLine.exitStatus()) return *status;
   if (const QString reason = app::missingDisplayReason(); !reason.isEmpty()) {
     std::fprintf(stderr, "spectrolab: cannot open a display: %s\n", qPrintable(reason));
     return 2;
   }
-  app::installFatalHandler();
-  QApplication application(argc, argv);
+  app::installFatalHandler(commandLine.verbose());
+  app::nameProgram();
+  // The toolkit sees the program's name only: its own options were refused above.
+  char programName[] = "spectrolab";
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+  QApplication application(toolkitArgc, toolkitArgv);
+  if (const QString reason = app::unusableScreenReason(); !reason.isEmpty()) {
+    std::fprintf(stderr, "spectrolab: cannot draw on the display: %s\n", qPrintable(reason));
+    return 2;
+  }
 
   QString error;
   app::PictureBook pictures;
