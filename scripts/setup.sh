@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing) needs.
+# Installs the Debian packages that building (and, with "test", testing, with "package",
+# packaging) needs.
 # Packages already installed are skipped, so a second run does nothing.
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgif-dev)
 if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick)
+  packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils)
+  # The package's checks: validators, lintian, the SVG icon drawn for comparison.
+  packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
+fi
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev)  # dpkg-shlibdeps finds the package's dependencies
 fi
 
 missing=()
