@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
 
+#include "app/command_line.h"
 #include "app/picture_book.h"
 #include "app/qt_runtime.h"
 #include "app/startup.h"
@@ -9,13 +9,15 @@
 #include "bench/program.h"
 
 int main(int argc, char** argv) {
+  const app::CommandLine commandLine(app::argumentList(argc, argv));
+  if (const auto status = commandLine.exitStatus()) return *status;
   app::ZoomSetting zoom;
-  for (int i = 1; i < argc; ++i) {
-    const auto setting = std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc
-                             ? app::parseZoom(QString::fromLocal8Bit(argv[++i]))
-                             : std::nullopt;
+  if (commandLine.isSet(QStringLiteral("zoom"))) {
+    const QString value = commandLine.value(QStringLiteral("zoom"));
+    const auto setting = app::parseZoom(value);
     if (!setting) {
-      std::fprintf(stderr, "spectrolab: unknown option %s; it takes --zoom N|fit\n", argv[i]);
+      std::fprintf(stderr, "spectrolab: --zoom takes a number from 0.25 to 8 or 'fit', not '%s'; "
+                   "see 'spectrolab --help'\n", qPrintable(value));
       return 64;
     }
     zoom = *setting;
@@ -24,9 +26,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spectrolab: cannot open a display: %s\n", qPrintable(reason));
     return 2;
   }
-  app::installFatalHandler();
-  int qtArgc = 1;
-  QApplication application(qtArgc, argv);
+  app::installFatalHandler(commandLine.verbose());
+  app::nameProgram();
+  // The toolkit sees the program's name only: its own options were refused above.
+  char programName[] = "spectrolab";
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+  QApplication application(toolkitArgc, toolkitArgv);
+  if (const QString reason = app::unusableScreenReason(); !reason.isEmpty()) {
+    std::fprintf(stderr, "spectrolab: cannot draw on the display: %s\n", qPrintable(reason));
+    return 2;
+  }
 
   QString error;
   app::PictureBook pictures;

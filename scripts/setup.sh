@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building needs; with "test", what testing needs too,
-# and with "perf", what testing and the benchmarks need.
+# Installs the Debian packages that building needs; with "test", what testing needs too
+# (the package's checks included); with "package", what packaging needs; and with "perf",
+# what testing and the benchmarks need.
 # Packages already installed are skipped, so a second run does nothing.
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgif-dev)
 case "${1:-}" in
-  test | perf) packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick) ;;&
+  test | perf)
+    packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils)
+    # The package's checks: validators, lintian, the SVG icon drawn for comparison.
+    packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
+    ;;&
   perf) packages+=(hyperfine libbenchmark-dev python3) ;;
+  package) packages+=(dpkg-dev) ;;  # dpkg-shlibdeps finds the package's dependencies
 esac
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit, render and end-to-end on a release build,
-# then the unit and render tests and the random mouse sequences again under the address
-# and undefined-behaviour sanitizers.
+# Sets up, builds and runs every test: unit, render, end-to-end and the Debian package on
+# a release build, then the unit and render tests and the random mouse sequences again
+# under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test

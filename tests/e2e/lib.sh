@@ -12,6 +12,7 @@ CONVERT=/usr/bin/convert  # ImageMagick's, not a stand-in found earlier on PATH
 IMPORT=/usr/bin/import
 SCREEN_W=1280
 SCREEN_H=1024
+SCREEN_DEPTH=24  # bits a pixel; a test may start a server of another depth
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
@@ -20,6 +21,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 XVFB_PID=""
 APP_PID=""
+APP_ARGS=()
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
@@ -49,7 +51,7 @@ wait_until() {
 # time, and the loser's test then talks to the winner's server.
 start_x() {
   rm -f "$OUT/display"  # a number left by an earlier run would name another server
-  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x$SCREEN_DEPTH" -nolisten tcp \
     3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_until 30 "the X server's display number" test -s "$OUT/display"
@@ -57,15 +59,15 @@ start_x() {
   wait_until 30 "the X server" xdotool getdisplaygeometry
 }
 
-# start_app [VAR=VALUE | -u VAR]...: starts the program (under env with these changes)
-# and waits until its title window shows or it has ended. This Xvfb now and then refuses
+# start_app [VAR=VALUE | -u VAR]...: starts the program (under env with these changes,
+# with the arguments in APP_ARGS) and waits until its title window shows or it has ended. This Xvfb now and then refuses
 # a client that connects at the very moment another one does (our polling xdotool): the
 # program then ends at once with its "cannot open a display" line. That is the server's
 # doing, not the program's, so such a start is tried again.
 start_app() {
   local attempt
   for attempt in 1 2 3; do
-    env "$@" "$SPECTROLAB" >"$OUT/app.log" 2>&1 &
+    env "$@" "$SPECTROLAB" "${APP_ARGS[@]}" >"$OUT/app.log" 2>&1 &
     APP_PID=$!
     wait_until 60 "the program's title window" started_or_ended
     kill -0 "$APP_PID" 2>/dev/null && return 0

@@ -64,13 +64,19 @@ TEST(RenderBench, AStretchedPictureFillsItsRectangleExactly) {
   EXPECT_FALSE(isRed(image.pixel(300, 257)));  // below it
 }
 
-TEST(RenderBench, TheBackgroundIsNeverTiledOrStretched) {
+TEST(RenderBench, TheBackgroundIsNeverStretchedAndContinuesMirroredIntoTheMargins) {
   Bench b;
   const QImage image = paint(b.window, {1400, 900});
-  const QImage& bench = render_support::pictures().picture("bench").toImage();
+  const QImage bench = render_support::pictures().picture("bench").toImage();
   EXPECT_EQ(rgbAt(image, 1023, 767), bench.pixel(1023, 767) & 0xFFFFFF);
-  EXPECT_EQ(rgbAt(image, 1100, 850), 0xF0F0F0u);  // the window's plain back colour
-  EXPECT_EQ(rgbAt(image, 1300, 20), 0xF0F0F0u);
+  // Beyond the picture's right and bottom edges, its mirror image: no seam, no flat grey.
+  struct Case {
+    int x, y, fromX, fromY;
+  };
+  for (const Case& c : {Case{1100, 850, 2047 - 1100, 1535 - 850}, Case{1300, 20, 2047 - 1300, 20},
+                        Case{30, 800, 30, 1535 - 800}, Case{1024, 767, 1023, 767}})
+    EXPECT_EQ(rgbAt(image, c.x, c.y), bench.pixel(c.fromX, c.fromY) & 0xFFFFFF)
+        << c.x << "," << c.y;
 }
 
 TEST(RenderBench, EveryCharacterTheStudentReadsIsInTheFontThatDrawsIt) {
