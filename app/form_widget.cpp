@@ -40,7 +40,7 @@ FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures,
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel);
-  fit();
+  setCursor(pictures_.cursor(cursor_, viewport().zoom, devicePixelRatioF()));
 }
 
 QSizeF FormWidget::designSize() const {
@@ -48,20 +48,20 @@ QSizeF FormWidget::designSize() const {
   return QSizeF(layout.designWidth, layout.designHeight) / kTwipsPerPixel;
 }
 
-void FormWidget::fit() {
-  viewport_ = zoom_.viewport(QSizeF(size()), designSize());
-  setCursor(pictures_.cursor(cursor_, viewport_.zoom, devicePixelRatioF()));
+forms::Viewport FormWidget::viewport() const {
+  return zoom_.viewport(QSizeF(size()), designSize());
 }
 
 void FormWidget::resizeEvent(QResizeEvent*) {
-  fit();
+  // A new zoom: the cursor grows or shrinks with the bench.
+  setCursor(pictures_.cursor(cursor_, viewport().zoom, devicePixelRatioF()));
   update();
 }
 
 bool FormWidget::event(QEvent* e) {
   // Moved to a screen of another density: cursors and pictures follow it.
   if (e->type() == QEvent::ScreenChangeInternal) {
-    fit();
+    setCursor(pictures_.cursor(cursor_, viewport().zoom, devicePixelRatioF()));
     update();
   }
   return QWidget::event(e);
@@ -70,12 +70,12 @@ bool FormWidget::event(QEvent* e) {
 void FormWidget::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
-    paintList(painter, window_.draw(), pictures_, Surface{viewport_, size(), devicePixelRatioF()},
+    paintList(painter, window_.draw(), pictures_, Surface{viewport(), size(), devicePixelRatioF()},
               event->region());
   }
   tracker_.painted(event->region(), size());
   // The first window is up: the other pictures can be decoded while the student looks.
-  pictures_.decodeRestSoon(pictureScale(viewport_.zoom, devicePixelRatioF()));
+  pictures_.decodeRestSoon(pictureScale(viewport().zoom, devicePixelRatioF()));
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {
@@ -92,7 +92,8 @@ void FormWidget::mouseMoveEvent(QMouseEvent* e) {
 
 void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons) {
   const QPointF p = e->position();
-  (window_.*input)(viewport_.twipsX(p.x()), viewport_.twipsY(p.y()), buttonMask(buttons),
+  const forms::Viewport view = viewport();
+  (window_.*input)(view.twipsX(p.x()), view.twipsY(p.y()), buttonMask(buttons),
                    shiftMask(e->modifiers()));
   afterEvent(p);
 }
@@ -107,14 +108,15 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 void FormWidget::setCursorFor(forms::Cursor cursor) {
   if (cursor == cursor_) return;
   cursor_ = cursor;
-  setCursor(pictures_.cursor(cursor, viewport_.zoom, devicePixelRatioF()));
+  setCursor(pictures_.cursor(cursor, viewport().zoom, devicePixelRatioF()));
 }
 
 void FormWidget::afterEvent(QPointF pixel) {
   // The handler may have shown or hidden the control under the pointer.
-  setCursorFor(window_.cursorAt(viewport_.twipsX(pixel.x()), viewport_.twipsY(pixel.y())));
+  const forms::Viewport view = viewport();
+  setCursorFor(window_.cursorAt(view.twipsX(pixel.x()), view.twipsY(pixel.y())));
   // Only where a control now looks different; most moves of the pointer change nothing.
-  const QRegion changed = tracker_.changes(size(), viewport_);
+  const QRegion changed = tracker_.changes(size(), view);
   if (!changed.isEmpty()) update(changed);
 }
 

@@ -18,7 +18,8 @@ class FormWidget : public QWidget {
   FormWidget(forms::Window& window, const PictureBook& pictures, const ZoomSetting& zoom);
 
   forms::Window& window() const { return window_; }
-  const forms::Viewport& viewport() const { return viewport_; }
+  // Through which the widget shows its window's design area, at its present size.
+  forms::Viewport viewport() const;
   // The design area's size in logical pixels at actual size.
   QSizeF designSize() const;
 
@@ -36,13 +37,11 @@ class FormWidget : public QWidget {
   using MouseInput = void (forms::Window::*)(forms::Twips, forms::Twips, int, int);
   void route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons);
   void afterEvent(QPointF pixel);
-  void fit();
   void setCursorFor(forms::Cursor cursor);
 
   forms::Window& window_;
   const PictureBook& pictures_;
   const ZoomSetting& zoom_;
-  forms::Viewport viewport_;
   RepaintTracker tracker_;
   forms::Cursor cursor_;  // the one last set, so that an event sets it only if it changed
 };

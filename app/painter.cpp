@@ -119,7 +119,9 @@ struct Executor {
       for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(box.width());
         const double baseline = top + em * forms::kBaselineInEm;
-        line.setPosition(QPointF(0, snapped(baseline - line.ascent(), s.density) - box.top()));
+        // Down to a whole device pixel, never up: ink stays below the box's top.
+        const double lineTop = std::ceil((baseline - line.ascent()) * s.density) / s.density;
+        line.setPosition(QPointF(0, lineTop - box.top()));
         top += em;
         ++lines;
       }

@@ -39,10 +39,10 @@ struct ShapeItem {
 };
 
 // Text from the top of its rectangle, wrapped at its width, never clipped: each line is one
-// em of the font tall, its baseline kBaselineInEm of an em below the line's top (where a
-// CJK face's ideographic em box puts it). Paragraphs are separated by '\n'; an empty one
-// still takes a line.
-inline constexpr double kBaselineInEm = 0.88;
+// em of the font tall, its baseline kBaselineInEm of an em below the line's top (a CJK
+// face's ideographic em box would put it at 0.88; the strokes that overshoot that box
+// stay inside the line). Paragraphs are separated by '\n'; an empty one still takes a line.
+inline constexpr double kBaselineInEm = 0.9;
 struct TextItem {
   Rect rect;
   std::string text;

@@ -22,6 +22,9 @@ inline constexpr std::string_view kInstructions =
     "\r\n"
     "5.放上光栅，调节狭缝宽度是视场中能看到竖直狭缝的清晰像，且没有视差。\r\n";
 
+// Lettered into the title picture below the banner.
+inline constexpr std::string_view kClickToStart = "点击任意处开始";
+
 // The lamp switch's caption names what a click will do.
 inline constexpr std::string_view kLampOn = "打开汞灯";
 inline constexpr std::string_view kLampOff = "关上汞灯";

@@ -17,4 +17,27 @@ trap 'rm -f "$chars"' EXIT
 pyftsubset "$source_font" --font-number=2 --text-file="$chars" \
   --layout-features='*' --name-IDs='*' --no-hinting --desubroutinize \
   --output-file="$here/song.otf"
+# A family name of its own: a system that has Noto Serif CJK installed must not lend the
+# program its faces (a real bold among them) in place of this one, or the pictures and the
+# captions would look different from one machine to the next.
+/usr/bin/python3 - "$here/song.otf" <<'PY'
+import sys
+from fontTools.ttLib import TTFont
+
+font = TTFont(sys.argv[1])
+family, postscript = "Spectrolab Song", "SpectrolabSong-Regular"
+for record in font["name"].names:
+    if record.nameID in (1, 16):
+        record.string = family
+    elif record.nameID == 4:
+        record.string = family
+    elif record.nameID in (3, 6):
+        record.string = postscript
+if "CFF " in font:
+    cff = font["CFF "].cff
+    cff.fontNames = [postscript]
+    top = cff.topDictIndex[0]
+    top.FamilyName, top.FullName = family, family
+font.save(sys.argv[1])
+PY
 ls -l "$here/song.otf"

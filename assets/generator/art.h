@@ -101,6 +101,10 @@ struct Fonts {
   QString song;  // a family with every character of the title
 };
 
+// Bold lettering in the banner's style, fitted and centred in a rectangle: a gradient from
+// red through orange and green to blue, a thin dark edge and a soft shadow.
+void letter(QPainter& painter, const QRectF& rect, std::string_view utf8, const Fonts& fonts);
+
 void drawBench(QImage& image, const Fonts& fonts);
 void drawLaboratory(QImage& image, const Fonts& fonts);
 void drawBanner(QImage& image, const Fonts& fonts);

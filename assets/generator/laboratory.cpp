@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art.h"
+#include "scene/texts.h"
 
 namespace artgen {
 
@@ -432,7 +433,7 @@ void finish(QImage& image) {
 
 }  // namespace
 
-void drawLaboratory(QImage& image, const Fonts&) {
+void drawLaboratory(QImage& image, const Fonts& fonts) {
   {
     QPainter p(&image);
     prepare(p);
@@ -441,6 +442,20 @@ void drawLaboratory(QImage& image, const Fonts&) {
     drawPeopleAndInstruments(p);
   }
   finish(image);
+
+  // Under the banner, in the part the title window shows, an invitation lettered like the
+  // banner on a pale plate: a press anywhere opens the bench.
+  QPainter p(&image);
+  prepare(p);
+  const forms::Rect banner = scene::titleWindow().controls.front().rect;
+  const double middle = (banner.left + banner.width / 2.0) / forms::kTwipsPerPixel;
+  const QRectF plate(middle - 105, 384, 210, 38);
+  softShadow(p, [&] { QPainterPath path; path.addRoundedRect(plate, 9, 9); return path; }(),
+             shadowOffset(3), 2.5, 0.3);
+  p.setPen(QPen(QColor(255, 255, 255), 1));
+  p.setBrush(QColor(255, 255, 255, 215));
+  p.drawRoundedRect(plate, 9, 9);
+  letter(p, plate, scene::text::kClickToStart, fonts);
 }
 
 }  // namespace artgen

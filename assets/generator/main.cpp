@@ -22,6 +22,7 @@
 #include "art.h"
 #include "scene/pictures.h"
 #include "scene/scene.h"
+#include "scene/texts.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ QImage backdropOf(const forms::ControlRow& control, const QHash<QString, QImage>
   return backdrop;
 }
 
-// The first font file that loads and has every character of the title.
+// The first font file that loads and has every character the pictures letter.
 std::optional<QString> songFamily(const QStringList& candidates) {
-  const QString title = qstr(artgen::bannerTitle());
+  const QString title = qstr(artgen::bannerTitle()) + qstr(scene::text::kClickToStart);
   for (const QString& file : candidates) {
     if (file.isEmpty() || !QFile::exists(file)) continue;
     const int id = QFontDatabase::addApplicationFont(file);

@@ -50,20 +50,13 @@ void drawBench(QImage& image, const Fonts&) {
 // among them.
 std::string_view bannerTitle() { return "分光计的调节和使用"; }
 
-void drawBanner(QImage& image, const Fonts& fonts) {
-  QPainter p(&image);
-  prepare(p);
-  const QRectF r = area(image);
-  p.fillRect(r, Qt::white);
-
+void letter(QPainter& p, const QRectF& r, std::string_view utf8, const Fonts& fonts) {
   QFont font(fonts.song);
   font.setPixelSize(static_cast<int>(r.height() * 0.72));
   font.setBold(true);
   QPainterPath text;
-  const std::string_view utf8 = bannerTitle();
-  const QString title = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-  text.addText(0, 0, font, title);
-  // Fit the title into the banner with a margin, then centre it.
+  text.addText(0, 0, font, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+  // Fit the text into the rectangle with a margin, then centre it.
   const QRectF box = text.boundingRect();
   const double scale = std::min((r.width() - 16) / box.width(), (r.height() - 8) / box.height());
   QTransform fit;
@@ -72,7 +65,7 @@ void drawBanner(QImage& image, const Fonts& fonts) {
   fit.translate(-box.center().x(), -box.center().y());
   text = fit.map(text);
 
-  softShadow(p, text, QPointF(2, 2), 1.2, 0.35);
+  softShadow(p, text, QPointF(2, 2) * (r.height() / 54), 1.2, 0.35);
   QLinearGradient colours(text.boundingRect().topLeft(), text.boundingRect().topRight());
   colours.setColorAt(0.0, QColor(210, 20, 40));
   colours.setColorAt(0.35, QColor(236, 120, 20));
@@ -81,6 +74,14 @@ void drawBanner(QImage& image, const Fonts& fonts) {
   p.setPen(QPen(QColor(60, 20, 40, 140), 0.8));
   p.setBrush(colours);
   p.drawPath(text);
+}
+
+void drawBanner(QImage& image, const Fonts& fonts) {
+  QPainter p(&image);
+  prepare(p);
+  const QRectF r = area(image);
+  p.fillRect(r, Qt::white);
+  letter(p, r, bannerTitle(), fonts);
 }
 
 }  // namespace artgen

@@ -21,7 +21,8 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 XVFB_PID=""
 APP_PID=""
-APP_ARGS=()
+# Pixels are checked at actual size; a test that wants the fitted zoom says so.
+APP_ARGS=(--zoom 1)
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
@@ -60,10 +61,11 @@ start_x() {
 }
 
 # start_app [VAR=VALUE | -u VAR]...: starts the program (under env with these changes,
-# with the arguments in APP_ARGS) and waits until its title window shows or it has ended. This Xvfb now and then refuses
-# a client that connects at the very moment another one does (our polling xdotool): the
-# program then ends at once with its "cannot open a display" line. That is the server's
-# doing, not the program's, so such a start is tried again.
+# with the arguments in APP_ARGS) and waits until its title window shows or it has ended.
+# This Xvfb now and then refuses a client that connects at the very moment another one
+# does (our polling xdotool): the program then ends at once with its "cannot open a
+# display" line. That is the server's doing, not the program's, so such a start is tried
+# again.
 start_app() {
   local attempt
   for attempt in 1 2 3; do

@@ -88,9 +88,9 @@ quiet_run quiet
 [ ! -s "$OUT/app.log" ] || fail "a normal run printed: $(cat "$OUT/app.log")"
 quiet_run verbose-variable SPECTROLAB_VERBOSE=1
 grep -q XDG_RUNTIME_DIR "$OUT/app.log" || fail "SPECTROLAB_VERBOSE=1 kept Qt's messages back"
-APP_ARGS=(--verbose)
+APP_ARGS=(--zoom 1 --verbose)
 quiet_run verbose-option
-APP_ARGS=()
+APP_ARGS=(--zoom 1)
 grep -q XDG_RUNTIME_DIR "$OUT/app.log" || fail "--verbose kept Qt's messages back"
 echo "quiet run: ok"
 

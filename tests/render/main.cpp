@@ -22,6 +22,15 @@ QImage paint(const forms::Window& window, QSize size) {
   return image;
 }
 
+QImage paintThrough(const forms::Window& window, const forms::Viewport& view, QSize size,
+                    double density) {
+  QImage image(size * density, QImage::Format_RGB32);
+  image.setDevicePixelRatio(density);
+  QPainter painter(&image);
+  app::paintList(painter, window.draw(), pictures(), app::Surface{view, size, density});
+  return image;
+}
+
 unsigned rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
 }  // namespace render_support

@@ -13,6 +13,10 @@ namespace render_support {
 
 const app::PictureBook& pictures();
 QImage paint(const forms::Window& window, QSize size = {1280, 1024});
+// The window as a screen of `size` logical pixels at this pixel density shows it, through
+// the viewport; the image has the screen's device pixels.
+QImage paintThrough(const forms::Window& window, const forms::Viewport& view, QSize size,
+                    double density = 1);
 // The colour at a pixel as 0xRRGGBB, for readable comparisons.
 unsigned rgbAt(const QImage& image, int x, int y);
 

@@ -100,7 +100,7 @@ TEST(RenderBench, EveryCharacterTheStudentReadsIsInTheFontThatDrawsIt) {
   const forms::Font windowFont = scene::benchWindow().font;
   for (const auto& [font, text] : texts) {
     const QFont qfont = app::toQFont(font.family.empty() ? windowFont : font);
-    EXPECT_EQ(QFontInfo(qfont).family(), "Noto Serif CJK SC") << "drawn in another face";
+    EXPECT_EQ(QFontInfo(qfont).family(), "Spectrolab Song") << "drawn in another face";
     const QRawFont raw = QRawFont::fromFont(qfont);
     for (const char32_t c : QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4()) {
       if (c == U'\r' || c == U'\n') continue;
