@@ -22,13 +22,13 @@ QtRuntime::QtRuntime(const PictureBook& pictures, ZoomSetting zoom)
   // A projector plugged in or a resolution changed while the program runs.
   const auto watch = [this](QScreen* screen) {
     if (!screen) return;
-    QObject::connect(screen, &QScreen::geometryChanged, [this] { followScreen(); });
-    QObject::connect(screen, &QScreen::availableGeometryChanged, [this] { followScreen(); });
+    QObject::connect(screen, &QScreen::geometryChanged, [this] { followScreen(true); });
+    QObject::connect(screen, &QScreen::availableGeometryChanged, [this] { followScreen(false); });
   };
   watch(QGuiApplication::primaryScreen());
   QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, [this, watch](QScreen* screen) {
     watch(screen);
-    followScreen();
+    followScreen(true);
   });
 }
 
@@ -140,17 +140,22 @@ void QtRuntime::windowChanged(forms::Window& window, forms::WindowChange change)
   }
 }
 
-void QtRuntime::followScreen() {
+void QtRuntime::followScreen(bool resized) {
   for (const auto& [model, widget] : widgets_) {
     forms::Window& window = widget->window();
     if (!window.loaded()) continue;
-    if (!window.layout().centred) {
-      // It covers the screen, as it did at start-up.
+    if (window.layout().centred) {
+      widget->setGeometry(geometryOf(window));  // zoomed and centred anew
+    } else if (resized) {
+      // It covers the screen, as it did at start-up. A window manager that had maximized
+      // it is asked again, for the new screen.
+      const bool shown = widget->isVisible();
+      widget->setWindowState(widget->windowState() & ~Qt::WindowMaximized);
       window.setWidth(screenWidth());
       window.setHeight(screenHeight());
+      if (shown) widget->showMaximized();
     }
-    widget->setGeometry(geometryOf(window));
-    if (widget->isVisible() && !window.layout().centred) widget->showMaximized();
+    // A panel come or gone leaves a maximized window to its manager.
   }
 }
 

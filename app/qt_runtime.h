@@ -41,8 +41,9 @@ class QtRuntime : public forms::Runtime {
   QWidget* activeParent() const;
   QRect geometryOf(const forms::Window& window) const;
   void showBox(bool error, std::string_view title, std::string_view prompt);
-  // The screen changed: the windows cover and fit the new one.
-  void followScreen();
+  // The screen changed: the windows cover and fit the new one. `resized`: its whole area
+  // changed, not only its room for windows.
+  void followScreen(bool resized);
 
   const PictureBook& pictures_;
   ZoomSetting zoom_;

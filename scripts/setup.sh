@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev libgif-dev)
 case "${1:-}" in
   test | perf)
-    packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils)
+    packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils openbox)
     # The package's checks: validators, lintian, the SVG icon drawn for comparison.
     packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
     ;;&

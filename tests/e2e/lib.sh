@@ -47,6 +47,17 @@ wait_until() {
   done
 }
 
+# wait_until_quietly SECONDS COMMAND...: the same, but returns 1 at the deadline so the
+# caller can say what it found; the command runs in this shell, so it can set variables.
+wait_until_quietly() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
 # The server picks a free display itself (-displayfd) and claims it atomically: choosing
 # a number by looking for lock files races with any other X server starting at the same
 # time, and the loser's test then talks to the winner's server.
@@ -80,8 +91,19 @@ start_app() {
 }
 started_or_ended() { ! kill -0 "$APP_PID" 2>/dev/null || window_shown Form2; }
 
+# Where the bench's design area lies on the screen: a pixel (x, y) of the design is drawn
+# at (ORIGIN_X + x * ZOOM, ORIGIN_Y + y * ZOOM). A test that lets the program fit the
+# screen sets these; at --zoom 1 without a window manager the two coincide.
+ZOOM=1
+ORIGIN_X=0
+ORIGIN_Y=0
+at_x() { awk -v v="$1" -v z="$ZOOM" -v o="$ORIGIN_X" 'BEGIN { printf "%d", o + v * z }'; }
+at_y() { awk -v v="$1" -v z="$ZOOM" -v o="$ORIGIN_Y" 'BEGIN { printf "%d", o + v * z }'; }
+# click_at X Y [BUTTON]: a click at a pixel of the design, wherever the zoom puts it.
+click_at() { xdotool mousemove "$(at_x "$1")" "$(at_y "$2")" click "${3:-1}"; }
+
 # bench_painted SHOT: the field of view's grey disc shows in a screenshot kept as SHOT.png.
-bench_painted() { [ "$(pixel "$(screenshot "$1")" 800 460)" = c0c0c0 ]; }
+bench_painted() { [ "$(pixel "$(screenshot "$1")" "$(at_x 800)" "$(at_y 460)")" = c0c0c0 ]; }
 
 # open_bench [SHOT]: with the program started, a left press on the title window opens the
 # bench; waits until it has been painted (screenshot SHOT.png, "bench" by default).

@@ -167,13 +167,14 @@ click_changes 124 448 3 $FIELD "the slit narrowing to one pixel"
 shot slit-narrow; s=$SHOT
 [ "$(cols_of "$s" ffffff 40x1+820+400)" = "837-837" ] || fail "the narrow slit at columns $(cols_of "$s" ffffff 40x1+820+400)"
 # Left to 12: the first-order lines on the right; the green one on the hair. The lines
-# hang 600 twips higher than at the start, with the telescope's tilt.
+# keep their height in the field whatever the telescope's tilt: a slit's image is taller
+# than the field.
 turn 10 1
 turn 11 1
 shot spectrum-at-12; s=$SHOT
 [ "$(cols_of "$s" 00ff00 180x1+740+370)" = "837-837" ] || fail "green at columns $(cols_of "$s" 00ff00 180x1+740+370)"
 [ "$(cols_of "$s" ffff00 180x1+740+370)" = "818-821" ] || fail "yellow at columns $(cols_of "$s" ffff00 180x1+740+370)"
-[ "$(rows_of "$s" 00ff00 1x140+837+300)" = "328-394" ] || fail "green at rows $(rows_of "$s" 00ff00 1x140+837+300)"
+[ "$(rows_of "$s" 00ff00 1x140+837+300)" = "368-434" ] || fail "green at rows $(rows_of "$s" 00ff00 1x140+837+300)"
 read_windows 12
 # And to the other side, 8: the mirror image, green on the hair again.
 for from in 12 11 10 9; do turn $from 3; done
