@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/form_widget.h"
 #include "app/painter.h"
@@ -25,21 +26,36 @@
 
 namespace {
 
-constexpr int kScreenW = 1280;
-constexpr int kScreenH = 1024;
 using forms::kTwipsPerPixel;
 
 // The Qt runtime on a screen of the size the bench is measured at, whatever the platform
 // reports. A message box would wait for a person: no measured gesture may raise one.
 class MeasuredRuntime : public app::QtRuntime {
  public:
-  using QtRuntime::QtRuntime;
-  forms::Twips screenWidth() const override { return kScreenW * kTwipsPerPixel; }
-  forms::Twips screenHeight() const override { return kScreenH * kTwipsPerPixel; }
+  MeasuredRuntime(const app::PictureBook& pictures, QSize screen, app::ZoomSetting zoom)
+      : QtRuntime(pictures, zoom), screen_(screen) {}
+  QRect screenGeometry() const override { return QRect(QPoint(0, 0), screen_); }
+  QRect screenRoom() const override { return screenGeometry(); }
   void MsgBox(std::string_view prompt, std::string_view) override {
     std::fprintf(stderr, "unexpected message box: %.*s\n", int(prompt.size()), prompt.data());
     std::abort();
   }
+
+ private:
+  QSize screen_;
+};
+
+// A screen the bench is measured on, and the zoom it is drawn at there.
+struct Screen {
+  QSize size;
+  app::ZoomSetting zoom;
+  const char* label;  // appended to the benchmark's name
+};
+const Screen kActualSize{{1280, 1024}, app::ZoomSetting{1.0}, ""};
+const Screen kScreens[] = {
+    kActualSize,
+    {{1920, 1080}, app::ZoomSetting{}, " at 1920 x 1080, fitted"},
+    {{3840, 2160}, app::ZoomSetting{}, " at 3840 x 2160, fitted"},
 };
 
 // Counts the paints of a widget and the pixels they covered.
@@ -62,13 +78,14 @@ class PaintCounter : public QObject {
 app::PictureBook* book = nullptr;
 
 struct Bench {
-  MeasuredRuntime runtime{*book};
+  MeasuredRuntime runtime;
   bench::Program program{runtime};
-  bench::LabBench& f = program.lab;
+  bench::LabBench& lab = program.lab;
   app::FormWidget* widget = nullptr;
   PaintCounter counter;
 
-  Bench() {
+  explicit Bench(const Screen& screen = kActualSize)
+      : runtime(*book, screen.size, screen.zoom) {
     widget = &runtime.attach(program.benchWindow);
     runtime.attach(program.titleWindow);
     program.start();
@@ -86,8 +103,10 @@ struct Bench {
     const forms::Rect r = target.bounds();
     for (forms::Twips y = r.top + r.height / 2; y < r.top + r.height; y += kTwipsPerPixel)
       for (forms::Twips x = r.left + r.width / 2; x < r.left + r.width; x += kTwipsPerPixel)
-        if (program.benchWindow.controlAt(x, y) == &target)
-          return {x / kTwipsPerPixel, y / kTwipsPerPixel};
+        if (program.benchWindow.controlAt(x, y) == &target) {
+          const forms::Viewport view = widget->viewport();
+          return {int(view.pixelX(x + 7)), int(view.pixelY(y + 7))};
+        }
     std::fprintf(stderr, "%s takes the mouse nowhere\n", target.displayName().c_str());
     std::abort();
   }
@@ -112,8 +131,8 @@ struct Bench {
   }
 
   void litGrating() {
-    if (!f.glow.Visible) click(f.lampSwitch);
-    if (!f.gratingOnStage.Visible) click(f.gratingInTray);
+    if (!lab.glow.Visible) click(lab.lampSwitch);
+    if (!lab.gratingOnStage.Visible) click(lab.gratingInTray);
   }
 };
 
@@ -130,8 +149,8 @@ void report(benchmark::State& state, const Bench& b, long long paintsBefore, lon
 // The telescope pressed with the grating on and the lamp lit: every rule and a new
 // layout of the lines. Only the press is timed; its release (which asks for nothing) and
 // its repaint run untimed. Left and right presses alternate between 10 and 11.
-void TelescopePress(benchmark::State& state) {
-  Bench b;
+void TelescopePress(benchmark::State& state, const Screen& screen) {
+  Bench b(screen);
   b.litGrating();
   long long i = 0, paints = 0, pixels = 0, released = 0;
   for (auto _ : state) {
@@ -159,8 +178,8 @@ void TelescopePress(benchmark::State& state) {
 // The stage clicked with the grating on and the lamp lit: the grating goes back to the
 // tray and the spectrum goes out. The click happens on the release, which is timed; the
 // grating is put back untimed.
-void StageClick(benchmark::State& state) {
-  Bench b;
+void StageClick(benchmark::State& state, const Screen& screen) {
+  Bench b(screen);
   b.litGrating();
   const QPoint stage = b.pointOn(b.lab.stage);
   long long paints = 0, pixels = 0;
@@ -182,18 +201,21 @@ void StageClick(benchmark::State& state) {
 }
 
 // The pointer moved over the bare bench: a hint handler runs and nothing visible changes.
-void MoveOverBench(benchmark::State& state) {
-  Bench b;
+void MoveOverBench(benchmark::State& state, const Screen& screen) {
+  Bench b(screen);
   b.litGrating();
   const long long paints = b.counter.paints, pixels = b.counter.pixels;
   int i = 0;
-  for (auto _ : state) b.deliver(QEvent::MouseMove, QPoint(1066 + (i++ % 2), 733), Qt::NoButton);
+  // Right of the instruction text and below the field of view nothing lies.
+  const forms::Viewport view = b.widget->viewport();
+  const QPoint bare(int(view.pixelX(16000)), int(view.pixelY(11000)));
+  for (auto _ : state) b.deliver(QEvent::MouseMove, bare + QPoint(i++ % 2, 0), Qt::NoButton);
   report(state, b, paints, pixels);
 }
 
 // The whole bench repainted through the widget's backing store, as after an expose.
-void FullRepaint(benchmark::State& state) {
-  Bench b;
+void FullRepaint(benchmark::State& state, const Screen& screen) {
+  Bench b(screen);
   b.litGrating();
   const long long paints = b.counter.paints, pixels = b.counter.pixels;
   for (auto _ : state) b.widget->repaint();
@@ -205,7 +227,7 @@ void FullRepaint(benchmark::State& state) {
 void PaintWindow(benchmark::State& state) {
   Bench b;
   b.litGrating();
-  QImage image(kScreenW, kScreenH, QImage::Format_RGB32);
+  QImage image(kActualSize.size, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
     app::paintWindow(painter, b.program.benchWindow, *book, image.size());
@@ -216,7 +238,7 @@ void PaintWindow(benchmark::State& state) {
 void PicturesOnce(benchmark::State& state) {
   Bench b;
   b.litGrating();
-  QImage image(kScreenW, kScreenH, QImage::Format_RGB32);
+  QImage image(kActualSize.size, QImage::Format_RGB32);
   const forms::Window& w = b.program.benchWindow;
   for (auto _ : state) {
     QPainter painter(&image);
@@ -272,14 +294,21 @@ int main(int argc, char** argv) {
   }
   book = &pictures;
 
-  benchmark::RegisterBenchmark("answer: telescope press (grating, lamp lit)", TelescopePress)
-      ->UseManualTime()->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("answer: stage click (grating off, lamp lit)", StageClick)
-      ->UseManualTime()->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("answer: move over the bare bench", MoveOverBench)
-      ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("paint: full repaint of the bench", FullRepaint)
-      ->Unit(benchmark::kMicrosecond);
+  for (const Screen& screen : kScreens) {
+    const std::string at = screen.label;
+    benchmark::RegisterBenchmark(("answer: telescope press (grating, lamp lit)" + at).c_str(),
+                                 TelescopePress, screen)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("answer: stage click (grating off, lamp lit)" + at).c_str(),
+                                 StageClick, screen)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("answer: move over the bare bench" + at).c_str(), MoveOverBench,
+                                 screen)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("paint: full repaint of the bench" + at).c_str(), FullRepaint,
+                                 screen)
+        ->Unit(benchmark::kMicrosecond);
+  }
   benchmark::RegisterBenchmark("paint: paintWindow into an image", PaintWindow)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("paint: visible pictures once", PicturesOnce)

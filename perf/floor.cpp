@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
   Plain window;
   window.setWindowTitle(QStringLiteral("floor"));
   window.resize(605, 443);  // the size of the program's title window
-  window.show();
+  // The floor for memory: a window covering the screen, as the bench does.
+  if (qEnvironmentVariableIsSet("PERF_FLOOR_FULL_SCREEN"))
+    window.showFullScreen();
+  else
+    window.show();
   return QApplication::exec();
 }

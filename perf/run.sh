@@ -23,12 +23,25 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
-XVFB_PID=""
+XVFB_PIDS=()
 cleanup() {
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ ${#XVFB_PIDS[@]} -gt 0 ] && kill "${XVFB_PIDS[@]}" 2>/dev/null || true
   rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
+
+# xvfb WIDTHxHEIGHT: a private X server of that size, which becomes DISPLAY. Xvfb picks a
+# free display itself and names it on fd 3: picking one by its lock file races with any
+# other X server starting at the same time.
+xvfb() {
+  local file=$OUT/display-$1
+  rm -f "$file"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$file" >"$OUT/xvfb-$1.log" 2>&1 &
+  XVFB_PIDS+=($!)
+  for _ in $(seq 300); do [ -s "$file" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$file")"
+  for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
 
 P=$BUILD/perf
 export PERF_LAUNCH_OUT=$OUT/startup.tsv
@@ -60,16 +73,8 @@ PY
 echo "== 1. start-up: exec to the title window's first paint (goal x1.3), peak memory (goal floor + 20 MB)"
 QT_QPA_PLATFORM=offscreen startup offscreen
 echo
-# Xvfb picks a free display itself and names it on fd 3: picking one by its lock file
-# races with any other X server starting at the same time.
-rm -f "$OUT/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 300); do [ -s "$OUT/display" ] && break; sleep 0.1; done
-n=$(head -n 1 "$OUT/display")
-export DISPLAY=":$n"
-for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-(unset QT_QPA_PLATFORM; startup "xvfb :$n")
+xvfb 1280x1024
+(unset QT_QPA_PLATFORM; startup "xvfb $DISPLAY")
 echo
 
 # --- 2. Handlers, headless. ---
@@ -130,5 +135,19 @@ for label, path in (("offscreen", f"{out}/answer.json"), ("xvfb", f"{out}/decode
             ms = b["real_time"]
             print(f"  {label:<9} {b['run_name']:<52} {ms:6.2f} ms, {ms / paint[label]:5.1%} of start-up ({paint[label]:.1f} ms)")
 PY
+echo
+
+# --- 5. A dense screen: 2560 x 1440 at scale factor 2, the 2x pictures. ---
+echo "== 5. 2560 x 1440 at scale factor 2 under Xvfb: start-up to the title's first paint" \
+  "(goal x1.3 the floor), and peak memory with the bench open against a full-screen floor" \
+  "window (goal floor + 40 MB)"
+xvfb 2560x1440
+(
+  unset QT_QPA_PLATFORM
+  export QT_SCALE_FACTOR=2
+  "$P/perf_launch" "hidpi-title 2560x1440x2" "$RUNS" floor="$FLOOR" spectrolab="$PROGRAM"
+  PERF_FLOOR_FULL_SCREEN=1 SPECTRO_OPEN_BENCH=1 \
+    "$P/perf_launch" "hidpi-bench 2560x1440x2" "$RUNS" floor="$FLOOR" spectrolab="$PROGRAM"
+)
 echo
 echo "  load:   $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) at the end"
