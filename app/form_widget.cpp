@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "app/painter.h"
 
@@ -74,8 +75,11 @@ void FormWidget::paintEvent(QPaintEvent* event) {
               event->region());
   }
   tracker_.painted(event->region(), size());
-  // The first window is up: the other pictures can be decoded while the student looks.
-  pictures_.decodeRestSoon(pictureScale(viewport().zoom, devicePixelRatioF()));
+  if (firstPainted_) std::exchange(firstPainted_, nullptr)(pictureScale());
+}
+
+int FormWidget::pictureScale() const {
+  return app::pictureScale(viewport().zoom, devicePixelRatioF());
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "app/picture_book.h"
 #include "app/repaint_tracker.h"
@@ -22,6 +23,10 @@ class FormWidget : public QWidget {
   forms::Viewport viewport() const;
   // The design area's size in logical pixels at actual size.
   QSizeF designSize() const;
+  // The scale of pictures the widget draws on its screen now.
+  int pictureScale() const;
+  // Called once, when the widget has first been painted, with its picture scale.
+  void whenFirstPainted(std::function<void(int)> call) { firstPainted_ = std::move(call); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,6 +49,7 @@ class FormWidget : public QWidget {
   const ZoomSetting& zoom_;
   RepaintTracker tracker_;
   forms::Cursor cursor_;  // the one last set, so that an event sets it only if it changed
+  std::function<void(int)> firstPainted_;
 };
 
 }  // namespace app

@@ -40,12 +40,20 @@ int main(int argc, char** argv) {
 
   QString error;
   app::PictureBook pictures;
-  if (!app::installFont(&error) || !pictures.load(&error)) {
+  if (!pictures.load(&error)) {
     std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
     return 3;
   }
 
   app::QtRuntime runtime(pictures, zoom);
+  // The title window shows no text: the font is registered once it is up.
+  runtime.afterFirstPaint([] {
+    QString error;
+    if (!app::installFont(&error)) {
+      std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
+      QCoreApplication::exit(3);
+    }
+  });
   bench::Program program(runtime);
   runtime.attach(program.benchWindow);
   runtime.attach(program.titleWindow);

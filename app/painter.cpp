@@ -63,8 +63,16 @@ struct Executor {
   const Surface& s;
   int scale = pictureScale(s.view.zoom, s.density);
 
-  void drawPicture(std::string_view key, const QRectF& target) const {
-    const QPixmap& pixmap = pictures.picture(key, scale);
+  // The picture over the target; with a part (in actual-size pixels from the top left of
+  // a picture drawn at natural size), only so much of it, the rest being out of sight.
+  void drawPicture(std::string_view key, QRectF target, QSize part = {}) const {
+    const QPixmap& pixmap = pictures.picture(key, scale, part);
+    if (pixmap.isNull()) return;
+    if (part.isValid()) {
+      // What was decoded, at the picture's natural size.
+      const QSizeF decoded = QSizeF(pixmap.size()) / scale;
+      target.setSize(QSizeF(decoded.width() * s.view.zoom, decoded.height() * s.view.zoom));
+    }
     if (target.size() * s.density == QSizeF(pixmap.size()) && s.density == scale)
       p.drawPixmap(target.topLeft(), pixmap);  // pixel for pixel
     else
@@ -132,16 +140,16 @@ struct Executor {
   }
 };
 
-// The background picture continued beyond the design area, mirrored at each edge.
-void paintPaper(QPainter& p, const Executor& execute, const forms::ImageItem& background) {
+// The background picture continued beyond the design area, mirrored at each edge; false
+// if there is no room beyond it.
+bool paintPaper(QPainter& p, const Executor& execute, const forms::ImageItem& background) {
   const QRectF tile = onSurface(background.rect, execute.s);
   const QSizeF room = execute.s.size;
-  if (tile.isEmpty() || tile.contains(QRectF(QPointF(0, 0), room))) return;
+  if (tile.isEmpty() || tile.contains(QRectF(QPointF(0, 0), room))) return false;
   const int firstX = int(std::floor(-tile.left() / tile.width()));
   const int firstY = int(std::floor(-tile.top() / tile.height()));
   for (int j = firstY; tile.top() + j * tile.height() < room.height(); ++j)
     for (int i = firstX; tile.left() + i * tile.width() < room.width(); ++i) {
-      if (i == 0 && j == 0) continue;  // the picture itself, drawn as its item
       p.save();
       p.translate(tile.left() + (i + (i & 1)) * tile.width(),
                   tile.top() + (j + (j & 1)) * tile.height());
@@ -149,6 +157,7 @@ void paintPaper(QPainter& p, const Executor& execute, const forms::ImageItem& ba
       execute.drawPicture(background.picture, QRectF(QPointF(0, 0), tile.size()));
       p.restore();
     }
+  return true;
 }
 
 }  // namespace
@@ -160,10 +169,16 @@ void paintList(QPainter& p, const forms::DisplayList& list, const PictureBook& p
                   surface.view.zoom * surface.density != pictureScale(surface.view.zoom,
                                                                        surface.density));
   const Executor execute{p, pictures, surface};
+  // Of the window's background, only what lies in the design area is ever seen, unless it
+  // continues into margins.
+  const QSize design(list.designWidth / kTwipsPerPixel, list.designHeight / kTwipsPerPixel);
   for (const forms::DrawItem& d : list.items) {
     if (d.owner == forms::kWindowItem) {
-      if (const auto* background = std::get_if<forms::ImageItem>(&d.item))
-        paintPaper(p, execute, *background);
+      if (const auto* background = std::get_if<forms::ImageItem>(&d.item)) {
+        if (paintPaper(p, execute, *background)) continue;
+        execute.drawPicture(background->picture, onSurface(background->rect, surface), design);
+        continue;
+      }
     } else if (!exposed.isEmpty() && !exposed.intersects(pixelsReached(d.item, surface.view))) {
       continue;
     }

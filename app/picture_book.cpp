@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/qt_text.h"
 #include "scene/pictures.h"
@@ -32,7 +33,7 @@ bool PictureBook::load(QString* error) {
         *error = "missing or damaged picture " + path + ": " + reader.errorString();
         return false;
       }
-      pictures_.insert(keyAt(p.key, scale), Entry{path, {}, false});
+      pictures_.insert(keyAt(p.key, scale), Entry{path, reader.size(), {}});
     }
   }
   for (const scene::CursorPicture& c : scene::cursors()) {
@@ -51,37 +52,48 @@ bool PictureBook::load(QString* error) {
   return true;
 }
 
-void PictureBook::decode(Entry& entry) {
-  entry.decoded = true;
+void PictureBook::decode(Entry& entry, QSize part) {
   QImageReader reader(entry.path);
-  const QImage image = reader.read();
+  // Only the rows and columns that will be seen: a JPEG then decodes less.
+  if (part.isValid() && (part.width() < entry.size.width() || part.height() < entry.size.height()))
+    reader.setClipRect(QRect(QPoint(0, 0), part.boundedTo(entry.size)));
+  QImage image = reader.read();
   if (image.isNull()) {
     // The header was sound at start-up; the data behind it is not.
     std::fprintf(stderr, "spectrolab: damaged picture %s: %s\n", qPrintable(entry.path),
                  qPrintable(reader.errorString()));
     QCoreApplication::exit(3);
+    entry.damaged = true;
     return;
   }
-  entry.pixmap = QPixmap::fromImage(image);
+  // Handed over, not copied: a picture's pixels are held once.
+  entry.pixmap = QPixmap::fromImage(std::move(image));
 }
 
 void PictureBook::decodeAll(int scale) const {
-  for (const scene::Picture& p : scene::pictures()) {
-    Entry& entry = pictures_[keyAt(p.key, scale)];
-    if (!entry.decoded) decode(entry);
+  for (const scene::Picture& p : scene::pictures()) picture(p.key, scale);
+}
+
+void PictureBook::decodeSoon(const QStringList& keys, int scale) const {
+  QTimer::singleShot(0, QCoreApplication::instance(), [this, keys, scale] {
+    for (const QString& key : keys) picture(key.toStdString(), scale);
+  });
+}
+
+void PictureBook::release(std::string_view key) const {
+  for (const int scale : scene::kScales) {
+    const auto it = pictures_.find(keyAt(key, scale));
+    if (it != pictures_.end()) it->pixmap = QPixmap();
   }
 }
 
-void PictureBook::decodeRestSoon(int scale) const {
-  if (restScheduled_[scale]) return;
-  restScheduled_[scale] = true;
-  QTimer::singleShot(0, QCoreApplication::instance(), [this, scale] { decodeAll(scale); });
-}
-
-const QPixmap& PictureBook::picture(std::string_view key, int scale) const {
+const QPixmap& PictureBook::picture(std::string_view key, int scale, QSize part) const {
   const auto it = pictures_.find(keyAt(key, scale));
-  if (it == pictures_.end()) return none_;
-  if (!it->decoded) decode(*it);
+  if (it == pictures_.end() || it->damaged) return none_;
+  const QSize wanted = part.isValid() ? (part * scale).boundedTo(it->size) : it->size;
+  const QSize have = it->pixmap.size();
+  if (it->pixmap.isNull() || have.width() < wanted.width() || have.height() < wanted.height())
+    decode(*it, wanted);
   return it->pixmap;
 }
 

@@ -1,9 +1,10 @@
 // Every picture and cursor of the program's resources, at actual size and at twice that.
 // Start-up checks that each picture is there at its size by reading its header only, and
-// decodes the cursors; a picture is decoded when it is first painted, and the rest of its
-// scale once the first window has been painted, while the student looks at the title. So
-// the title window does not wait for the bench's thirty pictures, painting never meets a
-// missing picture, and a screen that needs only one scale never decodes the other.
+// decodes the cursors. A picture is decoded when it is first painted, only as much of it
+// as its window shows, and the pictures the other windows will show are decoded once the
+// first window is up, while the student looks at the title. So the title window waits for
+// nothing else, painting never meets a missing picture, a screen that needs one scale
+// never decodes the other, and a picture no shown window needs can be let go.
 #pragma once
 
 #include <QCursor>
@@ -24,27 +25,30 @@ class PictureBook {
   bool load(QString* error);
   // Decodes every picture of a scale (1 or 2) not decoded yet.
   void decodeAll(int scale = 1) const;
-  // After the first call, decodes the rest of the scale as soon as the event loop has
-  // nothing to do.
-  void decodeRestSoon(int scale) const;
+  // Decodes these pictures at a scale as soon as the event loop has nothing to do.
+  void decodeSoon(const QStringList& keys, int scale) const;
+  // Lets the decoded pixels of a picture go, at every scale; it is decoded again if it
+  // is painted again.
+  void release(std::string_view key) const;
 
   // The picture drawn at a scale, 1 or 2: the finer one has twice the pixels each way.
-  const QPixmap& picture(std::string_view key, int scale = 1) const;
+  // With a part (in actual-size pixels from the top left), at least that part of it.
+  const QPixmap& picture(std::string_view key, int scale = 1, QSize part = {}) const;
   // A cursor drawn `zoom` times its actual size on a screen of this pixel density.
   QCursor cursor(forms::Cursor cursor, double zoom = 1, double density = 1) const;
 
  private:
   struct Entry {
     QString path;
-    QPixmap pixmap;
-    bool decoded = false;
+    QSize size;  // the whole picture's pixels
+    QPixmap pixmap;  // empty until decoded; maybe only a part from the top left
+    bool damaged = false;  // reported once; never decoded again
   };
-  static void decode(Entry& entry);
+  static void decode(Entry& entry, QSize part = {});
   static QString keyAt(std::string_view key, int scale);
 
   // Filled in as pictures are decoded, behind a const interface: painting only reads.
   mutable QHash<QString, Entry> pictures_;
-  mutable bool restScheduled_[3] = {};
   struct CursorPictures {
     QImage image[3];  // by scale, 1 and 2
     int hotX = 0, hotY = 0;

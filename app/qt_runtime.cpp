@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/qt_text.h"
 #include "scene/scene.h"
@@ -37,7 +38,27 @@ QtRuntime::~QtRuntime() = default;
 FormWidget& QtRuntime::attach(forms::Window& window) {
   auto& slot = widgets_[&window];
   slot = std::make_unique<FormWidget>(window, pictures_, zoom_);
+  slot->whenFirstPainted([this](int scale) { firstWindowUp(scale); });
   return *slot;
+}
+
+QStringList QtRuntime::picturesOf(const forms::Window& window) {
+  QStringList keys;
+  for (const forms::DrawItem& d : window.draw().items)
+    if (const auto* image = std::get_if<forms::ImageItem>(&d.item)) keys << qstr(image->picture);
+  keys.removeDuplicates();
+  return keys;
+}
+
+void QtRuntime::firstWindowUp(int pictureScale) {
+  if (std::exchange(firstWindowUp_, true)) return;
+  if (afterFirstPaint_) std::exchange(afterFirstPaint_, nullptr)();
+  // While the student looks at the first window, what the others will show.
+  QStringList keys;
+  for (const auto& [window, widget] : widgets_)
+    if (window->loaded() && !widget->isVisible()) keys << picturesOf(*window);
+  keys.removeDuplicates();
+  pictures_.decodeSoon(keys, pictureScale);
 }
 
 FormWidget* QtRuntime::widgetOf(const forms::Window& window) const {
@@ -124,9 +145,16 @@ void QtRuntime::windowChanged(forms::Window& window, forms::WindowChange change)
       widget->raise();
       widget->activateWindow();
       break;
-    case forms::WindowChange::Hidden:
+    case forms::WindowChange::Hidden: {
       widget->hide();
+      // What only this window showed is decoded again if it is ever shown again.
+      QStringList shownElsewhere;
+      for (const auto& [other, otherWidget] : widgets_)
+        if (other != &window && other->loaded()) shownElsewhere << picturesOf(*other);
+      for (const QString& key : picturesOf(window))
+        if (!shownElsewhere.contains(key)) pictures_.release(key.toStdString());
       break;
+    }
     case forms::WindowChange::Moved:
       widget->setGeometry(geometryOf(window));
       break;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QRect>
+#include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,6 +33,10 @@ class QtRuntime : public forms::Runtime {
   // which the bench's design area fits the screen's room for windows.
   double screenZoom() const;
 
+  // Work that can wait until the first window is on the screen; it runs then, before the
+  // pictures the other windows will show are decoded.
+  void afterFirstPaint(std::function<void()> work) { afterFirstPaint_ = std::move(work); }
+
  protected:
   void reportFailure(std::string_view message) override;
   // The primary screen's whole area and its room for windows, in logical pixels.
@@ -44,10 +50,15 @@ class QtRuntime : public forms::Runtime {
   // The screen changed: the windows cover and fit the new one. `resized`: its whole area
   // changed, not only its room for windows.
   void followScreen(bool resized);
+  void firstWindowUp(int pictureScale);
+  // The pictures a window shows now.
+  static QStringList picturesOf(const forms::Window& window);
 
   const PictureBook& pictures_;
   ZoomSetting zoom_;
   std::map<const forms::Window*, std::unique_ptr<FormWidget>> widgets_;
+  std::function<void()> afterFirstPaint_;
+  bool firstWindowUp_ = false;
 };
 
 }  // namespace app

@@ -35,29 +35,50 @@ void printMessages(const driver::HeadlessRuntime& runtime) {
     std::fprintf(stderr, "run-time error: %s\n", failure.c_str());
 }
 
+// The screen a window is shown on: its size in logical pixels, how many device pixels
+// make one, and whether the window is fitted to it or shown at actual size from the top
+// left.
+struct Screen {
+  QSize size;
+  double density = 1;
+  bool fitted = false;
+};
 // Everything the bench shows lies in its background picture's 1024 x 768 pixels.
-constexpr QSize kBenchArea(1024, 768);
+const Screen kBenchArea{{1024, 768}};
 
-QImage paint(const forms::Window& window, const app::PictureBook& pictures, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
+QImage paint(const forms::Window& window, const app::PictureBook& pictures, const Screen& screen) {
+  QImage image(screen.size * screen.density, QImage::Format_RGB32);
+  image.setDevicePixelRatio(screen.density);
   QPainter painter(&image);
-  app::paintWindow(painter, window, pictures, size);
+  const forms::WindowLayout& layout = window.layout();
+  const forms::Viewport view =
+      screen.fitted ? forms::fitted(screen.size.width(), screen.size.height(),
+                                    double(layout.designWidth) / forms::kTwipsPerPixel,
+                                    double(layout.designHeight) / forms::kTwipsPerPixel)
+                    : forms::Viewport{};
+  app::paintList(painter, window.draw(), pictures, {view, screen.size, screen.density});
   return image;
+}
+
+bool gratingAt12(driver::Driver& d) {
+  d.lab.switchLamp();
+  d.lab.takeGrating();
+  return d.turnTo(12);
 }
 
 struct Scenario {
   const char* file;
   std::function<bool(driver::Driver&)> act;  // false: the bench did not get there
+  Screen screen = kBenchArea;
 };
 
 const Scenario kScenarios[] = {
     {"bench-start", [](driver::Driver&) { return true; }},
-    {"bench-grating-lamp-12",
-     [](driver::Driver& d) {
-       d.lab.switchLamp();
-       d.lab.takeGrating();
-       return d.turnTo(12);
-     }},
+    {"bench-grating-lamp-12", gratingAt12},
+    // Fitted to today's screens: a full HD one, and a 2560 x 1440 one at twice the density
+    // (as with the scale factor 2), where the finer pictures are drawn.
+    {"bench-1920x1080", gratingAt12, {{1920, 1080}, 1, true}},
+    {"bench-2560x1440-scale-2", gratingAt12, {{1280, 720}, 2, true}},
     {"bench-prism-2",
      [](driver::Driver& d) {
        d.lab.takePrism();
@@ -187,7 +208,7 @@ int main(int argc, char** argv) {
     const forms::Window& titleWindow = d.program.titleWindow;
     const forms::WindowLayout& title = titleWindow.layout();
     ok = save(paint(titleWindow, pictures,
-                    QSize(title.clientWidth, title.clientHeight) / forms::kTwipsPerPixel),
+                    {QSize(title.clientWidth, title.clientHeight) / forms::kTwipsPerPixel}),
               out + "/title.jpg") &&
          ok;
   }
@@ -201,7 +222,7 @@ int main(int argc, char** argv) {
       ok = false;
       continue;
     }
-    ok = save(paint(d.window, pictures, kBenchArea),
+    ok = save(paint(d.window, pictures, s.screen),
               out + "/" + QString::fromLatin1(s.file) + ".jpg") &&
          ok;
   }

@@ -70,6 +70,10 @@ done <<'EOF'
 stray             stray
 stray             --help stray
 --version         -- --version
+0                 --zoom 0
+9                 --zoom 9
+fitted            --zoom fitted
+--zoom            --zoom
 EOF
 echo "refused arguments: ok"
 
