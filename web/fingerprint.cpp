@@ -30,8 +30,10 @@ std::string quoted(const std::string& s) {
 }  // namespace
 
 std::string fingerprint(const bench::LabBench& lab) {
-  std::string out = "{\"titleShown\":" + std::to_string(lab.titleWindow.visible()) +
-                    ",\"benchShown\":" + std::to_string(lab.window.visible());
+  std::string out = "{\"titleShown\":";
+  out += std::to_string(lab.titleWindow.visible());
+  out += ",\"benchShown\":";
+  out += std::to_string(lab.window.visible());
   const std::pair<const char*, double> variables[] = {
       {"telescopePosition", lab.telescopePosition},
       {"spectrumAnchor", lab.spectrumAnchor},
@@ -41,18 +43,28 @@ std::string fingerprint(const bench::LabBench& lab) {
       {"firstImageHeight", lab.imageHeights.first},
       {"secondImageHeight", double(lab.imageHeights.second)},
   };
-  for (const auto& [name, value] : variables) out += ",\"" + std::string(name) + "\":" + number(value);
+  for (const auto& [name, value] : variables) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+    out += number(value);
+  }
   out += ",\"controls\":{";
   const char* comma = "";
   for (const auto& c : lab.window.controls()) {
-    out += comma + quoted(c->displayName()) + ":[" + std::to_string(c->Visible);
+    out += comma;
+    out += quoted(c->displayName());
+    out += ":[";
+    out += std::to_string(c->Visible);
     comma = ",";
-    if (const auto* label = dynamic_cast<const forms::Label*>(c.get()))
-      out += "," + quoted(label->Caption);
+    if (const auto* label = dynamic_cast<const forms::Label*>(c.get())) {
+      out += ',';
+      out += quoted(label->Caption);
+    }
     if (const auto* line = dynamic_cast<const forms::Line*>(c.get()))
       for (const double v : {double(line->X1), double(line->Y1), double(line->X2), double(line->Y2),
                              double(line->BorderWidth)})
-        out += "," + number(v);
+        (out += ',') += number(v);
     out += "]";
   }
   return out + "}}";

@@ -81,8 +81,7 @@ EMSCRIPTEN_KEEPALIVE void web_layout(double cssWidth, double cssHeight, double d
 EMSCRIPTEN_KEEPALIVE void web_draw(int id, int whole) { view(id).draw(whole != 0); }
 
 // May show message boxes: the page calls it through Asyncify and waits for it.
-EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int buttons,
-                                    int shift) {
+EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int buttons, int shift) {
   view(id).mouse(static_cast<web::Mouse>(kind), x, y, buttons, shift);
 }
 

@@ -25,5 +25,4 @@ void page_box(const char* prompt, const char* title, int error);
 void page_show(int view, int shown);
 // The program has ended: the page takes no more input.
 void page_halt();
-
 }

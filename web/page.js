@@ -252,13 +252,25 @@
     frame();
     setCursor();
   }
+  let last = null;  // where the last mouse event on a view was
+  const at = (e) => {
+    const moved = !last || last.clientX !== e.clientX || last.clientY !== e.clientY;
+    last = e;
+    return moved;
+  };
   for (const c of canvases) {
     c.addEventListener('mousedown', (e) => {
       e.preventDefault();
+      at(e);
       route(0, e, buttonOf[e.button] || 0);
     });
-    c.addEventListener('mouseup', (e) => route(1, e, buttonOf[e.button] || 0));
-    c.addEventListener('mousemove', (e) => route(2, e, e.buttons & 7));
+    c.addEventListener('mouseup', (e) => {
+      at(e);
+      route(1, e, buttonOf[e.button] || 0);
+    });
+    // The browser also sends moves when what lies under a resting pointer changes; the
+    // desktop sends none, and neither does the page.
+    c.addEventListener('mousemove', (e) => at(e) && route(2, e, e.buttons & 7));
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('auxclick', (e) => e.preventDefault());
   }

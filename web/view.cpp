@@ -56,8 +56,8 @@ struct Executor {
     if (line.x1 == line.x2 || line.y1 == line.y2) {
       const bool down = line.x1 == line.x2;
       const int across = down ? d.x(line.x1) : d.y(line.y1);
-      const auto [from, to] = down ? std::minmax(d.y(line.y1), d.y(line.y2))
-                                   : std::minmax(d.x(line.x1), d.x(line.x2));
+      const auto [from, to] =
+          down ? std::minmax(d.y(line.y1), d.y(line.y2)) : std::minmax(d.x(line.x1), d.x(line.x2));
       const int side = across - width / 2;
       if (down)
         page_fill(side, from, width, to - from, rgb(line.colour));
@@ -73,8 +73,7 @@ struct Executor {
   void operator()(const forms::ShapeItem& shape) const {
     const auto b = d.box(shape.rect);
     const int border = std::max(1, int(std::lround(d.scale)));
-    const auto draw =
-        shape.shape == forms::ShapeKind::Circle ? page_ellipse : page_rectangle;
+    const auto draw = shape.shape == forms::ShapeKind::Circle ? page_ellipse : page_rectangle;
     draw(b.x, b.y, b.width, b.height, rgb(shape.fill), rgb(shape.border), border);
   }
 
@@ -104,8 +103,9 @@ std::vector<forms::Rect> changedPlaces(const forms::DisplayList& before,
   for (auto& [owner, items] : is) was[owner];  // every owner in both
   for (const auto& [owner, items] : was) {
     const auto& current = is[owner];
-    const bool same = std::equal(items.begin(), items.end(), current.begin(), current.end(),
-                                 [](const forms::Item* a, const forms::Item* b) { return *a == *b; });
+    const bool same =
+        std::equal(items.begin(), items.end(), current.begin(), current.end(),
+                   [](const forms::Item* a, const forms::Item* b) { return *a == *b; });
     if (same) continue;
     everything = everything || owner == forms::kWindowItem;
     for (const auto* list : {&items, &current})
@@ -144,17 +144,16 @@ void View::draw(bool whole) {
   for (const auto& c : clips) page_clip(c.x, c.y, c.width, c.height);
 
   const Device design{viewport_.left * dpr_, viewport_.top * dpr_, scale / kTwipsPerPixel, scale};
-  const auto area = design.box({0, 0, Twips(kDesignWidth * kTwipsPerPixel),
-                                Twips(kDesignHeight * kTwipsPerPixel)});
+  const auto area = design.box(
+      {0, 0, Twips(kDesignWidth * kTwipsPerPixel), Twips(kDesignHeight * kTwipsPerPixel)});
   const auto inside = d.box({0, 0, window_.width(), window_.height()});
   page_begin(id_, area.x, area.y, area.width, area.height, inside.x, inside.y, inside.width,
              inside.height, rgb(now.backColour));
   const Executor execute{d};
   for (const forms::DrawItem& item : now.items) {
     const auto reached = d.box(forms::reach(item.item));
-    if (!clips.empty() && std::none_of(clips.begin(), clips.end(), [&](const auto& c) {
-          return d.meets(c, reached);
-        }))
+    if (!clips.empty() && std::none_of(clips.begin(), clips.end(),
+                                       [&](const auto& c) { return d.meets(c, reached); }))
       continue;
     std::visit(execute, item.item);
   }
@@ -166,9 +165,15 @@ void View::draw(bool whole) {
 void View::mouse(Mouse kind, double x, double y, int buttons, int shift) {
   const Twips tx = twipsX(x), ty = twipsY(y);
   switch (kind) {
-    case Mouse::Down: window_.mouseDown(tx, ty, buttons, shift); break;
-    case Mouse::Up: window_.mouseUp(tx, ty, buttons, shift); break;
-    case Mouse::Move: window_.mouseMove(tx, ty, buttons, shift); break;
+    case Mouse::Down:
+      window_.mouseDown(tx, ty, buttons, shift);
+      break;
+    case Mouse::Up:
+      window_.mouseUp(tx, ty, buttons, shift);
+      break;
+    case Mouse::Move:
+      window_.mouseMove(tx, ty, buttons, shift);
+      break;
   }
 }
 
