@@ -274,7 +274,13 @@
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('auxclick', (e) => e.preventDefault());
   }
-  box.addEventListener('cancel', () => box.returnValue = '');
+  // Enter answers the box wherever the focus went, as the default button does on the desktop.
+  document.addEventListener('keydown', (e) => {
+    if (box.open && e.key === 'Enter') {
+      e.preventDefault();
+      box.close();
+    }
+  });
 
   module = await createSpectrolab({ page });
   info = JSON.parse(module.UTF8ToString(module._web_assets()));
