@@ -1,23 +1,41 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building needs; with "test", what testing needs too,
-# and with "perf", what testing and the benchmarks need.
+# and with "perf", what testing and the benchmarks need; with "web", what the page's build
+# needs (scripts/web.sh). Testing and the benchmarks also get the page's: Emscripten,
+# chromium, and playwright-core from the npm registry into web/node_modules.
 # Packages already installed are skipped, so a second run does nothing.
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgif-dev)
 case "${1:-}" in
   test | perf) packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick) ;;&
-  perf) packages+=(hyperfine libbenchmark-dev python3) ;;
+  perf) packages+=(hyperfine libbenchmark-dev python3) ;;&
+  test | perf | web) packages+=(emscripten) ;;&
+  test | perf) packages+=(chromium) ;;
 esac
+# Debian ships npm apart from nodejs; a node installed from elsewhere may bring its own.
+case "${1:-}" in test | perf) command -v npm >/dev/null || packages+=(npm) ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+# The page's tests drive Debian's chromium with the version of playwright-core the lock
+# file pins; it downloads no browser of its own.
+case "${1:-}" in
+  test | perf)
+    web=$(cd "$(dirname "$0")/../web" && pwd)
+    if ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json"; then
+      (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+      cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
+    fi
+    ;;
+esac
