@@ -4,7 +4,10 @@
 'use strict';
 
 (async () => {
-  const assets = JSON.parse(document.getElementById('assets').textContent);
+  // The files travel as base64 inside the page; once turned into bytes, the text goes.
+  const assetsElement = document.getElementById('assets');
+  const assets = JSON.parse(assetsElement.textContent);
+  assetsElement.remove();
   const bytes = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   const types = { jpg: 'image/jpeg', gif: 'image/gif', png: 'image/png' };
   const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
@@ -17,8 +20,10 @@
     if (!types[file.split('.').pop()]) continue;
     const blob = new Blob([bytes(base64)], { type: types[file.split('.').pop()] });
     decoding.set(file, createImageBitmap(blob).then((bitmap) => decoded.set(file, bitmap)));
+    if (!file.endsWith('.png')) delete assets.files[file];  // cursors are kept as data URLs
   }
   const font = new FontFace('SpectroSong', bytes(assets.font));
+  delete assets.font;
   document.fonts.add(font);
   const fontLoaded = font.load();
 
@@ -183,10 +188,12 @@
     },
     show(view, visible) {
       canvases[view].style.display = visible ? 'block' : 'none';
+      if (!visible) canvases[view].width = canvases[view].height = 0;  // its pixels go
       if (visible) shown = view;
       else if (shown === view) shown = -1;
       whole = true;
       cursor = '';
+      if (visible) size(canvases[view]);
     },
     halt() {
       halted = true;
@@ -214,14 +221,18 @@
     }
   }
 
+  // The canvas of the view that shows has the page's size in device pixels; a hidden
+  // one keeps no pixels.
+  const pageSize = () => [document.documentElement.clientWidth, document.documentElement.clientHeight,
+    window.devicePixelRatio || 1];
+  function size(canvas) {
+    const [width, height, dpr] = pageSize();
+    canvas.width = Math.round(width * dpr);
+    canvas.height = Math.round(height * dpr);
+  }
   function layout() {
-    const dpr = window.devicePixelRatio || 1;
-    const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
-    for (const c of canvases) {
-      c.width = Math.round(width * dpr);
-      c.height = Math.round(height * dpr);
-    }
-    module._web_layout(width, height, dpr);
+    if (shown >= 0) size(canvases[shown]);
+    module._web_layout(...pageSize());
     whole = true;
     frame();
   }

@@ -34,7 +34,7 @@ export async function launch({ width = 1024, height = 768, dpr = 1, offline = tr
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { context, page: context.pages()[0] || await context.newPage(), close };
+  return { context, page: context.pages()[0] || await context.newPage(), close, profile };
 }
 
 // Retries a condition until it holds; its last value when it does.
