@@ -4,20 +4,11 @@
 
 #include "scene/texts.h"
 #include "web/page.h"
-#include "web/view.h"
 
 namespace web {
 
 void WebRuntime::MsgBox(std::string_view prompt, std::string_view title) {
   page_box(std::string(prompt).c_str(), std::string(title).c_str(), 0);
-}
-
-forms::Twips WebRuntime::screenWidth() const {
-  return forms::Twips(kDesignWidth) * forms::kTwipsPerPixel;
-}
-
-forms::Twips WebRuntime::screenHeight() const {
-  return forms::Twips(kDesignHeight) * forms::kTwipsPerPixel;
 }
 
 void WebRuntime::windowChanged(forms::Window& window, forms::WindowChange change) {

@@ -7,6 +7,7 @@
 
 #include "forms/runtime.h"
 #include "forms/window.h"
+#include "web/view.h"
 
 namespace web {
 
@@ -15,15 +16,17 @@ class WebRuntime : public forms::Runtime {
   // The view that shows a window, by the id the page knows it under.
   void attach(const forms::Window& window, int view) { views_[&window] = view; }
 
+  // The screen is the design area: the bench covers it, the title window is centred on it.
+  forms::Twips screenWidth() const override { return forms::Twips(kDesignWidth) * kTwips; }
+  forms::Twips screenHeight() const override { return forms::Twips(kDesignHeight) * kTwips; }
   void MsgBox(std::string_view prompt, std::string_view title) override;
-  forms::Twips screenWidth() const override;
-  forms::Twips screenHeight() const override;
   void windowChanged(forms::Window& window, forms::WindowChange change) override;
 
  protected:
   void reportFailure(std::string_view message) override;
 
  private:
+  static constexpr forms::Twips kTwips = forms::kTwipsPerPixel;
   std::map<const forms::Window*, int> views_;
 };
 
