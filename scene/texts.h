@@ -6,6 +6,9 @@
 
 namespace scene::text {
 
+// The experiment's name, as the banner and a browser's tab show it.
+inline constexpr std::string_view kExperimentName = "分光计的调节和使用";
+
 // Title window and bench captions.
 inline constexpr std::string_view kTitleCaption = "Form2";
 inline constexpr std::string_view kBenchCaption = "Form1";

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building needs; with "test", what testing needs too
-# (the package's checks included); with "package", what packaging needs; and with "perf",
-# what testing and the benchmarks need.
+# (the package's checks and the page's included: Emscripten, chromium, and playwright-core
+# from the npm registry into web/node_modules); with "package", what packaging needs; with
+# "web", what the page's build needs (scripts/web.sh); and with "perf", what testing and
+# the benchmarks need.
 # Packages already installed are skipped, so a second run does nothing.
 set -euo pipefail
 
@@ -12,18 +14,34 @@ case "${1:-}" in
     # The package's checks: validators, lintian, the SVG icon drawn for comparison.
     packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
     ;;&
-  perf) packages+=(hyperfine libbenchmark-dev python3) ;;
+  perf) packages+=(hyperfine libbenchmark-dev python3) ;;&
+  test | perf | web) packages+=(emscripten) ;;&
+  test | perf) packages+=(chromium) ;;
   package) packages+=(dpkg-dev) ;;  # dpkg-shlibdeps finds the package's dependencies
 esac
+# Debian ships npm apart from nodejs; a node installed from elsewhere may bring its own.
+case "${1:-}" in test | perf) command -v npm >/dev/null || packages+=(npm) ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+# The page's tests drive Debian's chromium with the version of playwright-core the lock
+# file pins; it downloads no browser of its own.
+case "${1:-}" in
+  test | perf)
+    web=$(cd "$(dirname "$0")/../web" && pwd)
+    if ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json"; then
+      (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+      cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
+    fi
+    ;;
+esac

@@ -16,6 +16,7 @@ declare -A allowed=(
   [bench]="bench optics scene forms"
   [driver]="driver bench optics scene forms"
   [assets/generator]="scene forms"
+  [web]="web bench optics scene forms"
 )
 
 broken=0

@@ -1,0 +1,174 @@
+// The page's figures beside their floors, in headless chromium from file URLs:
+//   1. navigation to the title window's first drawn frame, against a blank page that
+//      draws one canvas (goal: at most 200 ms above it);
+//   2. the answer to a telescope press: the mouse event to the end of the frame it drew
+//      (goal: under 4 ms), and to the next animation frame, when the browser shows it;
+//   3. the peak memory (PSS) of the tab's processes while the page runs the experiment,
+//      against the blank page (goal: at most 30 MB more).
+//
+//   node perf/web.mjs [RUNS]    (perf/web.sh builds the page first)
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { PAGE, launch, settled, waitUntil } from '../tests/web/lib.mjs';
+
+const RUNS = Number(process.argv[2] || 15);
+const BLANK = path.join(os.tmpdir(), `spectrolab-blank-${process.pid}.html`);
+fs.writeFileSync(BLANK, `<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title>
+<style>html,body{margin:0;height:100%;overflow:hidden}canvas{display:block;width:100vw;height:100vh}</style>
+</head><body><canvas></canvas><script>
+const c = document.querySelector('canvas');
+c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
+const g = c.getContext('2d', { alpha: false });
+g.fillStyle = '#dfe9f1'; g.fillRect(0, 0, c.width, c.height);
+performance.mark('first-frame');
+</script></body></html>`);
+const pages = { blank: pathToFileURL(BLANK).href, spectrolab: pathToFileURL(PAGE).href };
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
+const ms = (x) => `${x.toFixed(1)} ms`;
+
+// Navigation start to the first frame drawn with all its pictures, as the page marks it.
+async function firstFrame(page, url) {
+  await page.goto(url);
+  return waitUntil('the first frame', () => page.evaluate(() => {
+    const mark = performance.getEntriesByName('first-frame')[0];
+    return mark && mark.startTime;
+  }));
+}
+
+// The browser's processes and their descendants, by the profile they were started with.
+function processes(profile) {
+  const all = fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p)).map((pid) => {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      // A renderer's title is rewritten into one string: join it again to read it.
+      const cmdline = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0').join(' ');
+      return { pid, ppid: stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1], cmdline };
+    } catch {
+      return null;
+    }
+  }).filter(Boolean);
+  const ours = new Set(all.filter((p) => p.cmdline.includes(`--user-data-dir=${profile}`) &&
+    !p.cmdline.includes('--type=')).map((p) => p.pid));
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const p of all) if (!ours.has(p.pid) && ours.has(p.ppid)) ours.add(p.pid), grown = true;
+  }
+  return all.filter((p) => ours.has(p.pid));
+}
+const pss = (pid) => {
+  try {
+    return Number(/^Pss:\s+(\d+)/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]) / 1024;
+  } catch {
+    return 0;
+  }
+};
+
+// Peak PSS while the body runs, sampled every 20 ms: the renderers (the tab) and every
+// process of the browser, whose list is read again every 20 samples.
+async function peakMemory(name, body) {
+  const browser = await launch();
+  const peak = { tab: 0, all: 0 };
+  let list = [], samples = 0;
+  const sample = () => {
+    if (samples++ % 20 === 0) list = processes(browser.profile);
+    const tab = list.filter((p) => p.cmdline.includes('--type=renderer'));
+    peak.tab = Math.max(peak.tab, tab.reduce((s, p) => s + pss(p.pid), 0));
+    peak.all = Math.max(peak.all, list.reduce((s, p) => s + pss(p.pid), 0));
+  };
+  const timer = setInterval(sample, 20);
+  try {
+    await firstFrame(browser.page, pages[name]);
+    await body(browser.page);
+    sample();
+  } finally {
+    clearInterval(timer);
+    await browser.close();
+  }
+  return peak;
+}
+
+// A walk through the experiment's heaviest drawing: the bench, the lamp, the grating and
+// the telescope round to both ends and back.
+async function experiment(page) {
+  const press = async (x, y, button = 'left') => {
+    await page.mouse.move(x, y);
+    await page.mouse.down({ button });
+    await page.mouse.up({ button });
+    await settled(page);
+  };
+  await press(640, 512);
+  await press(180, 380);
+  await press(340, 148);
+  for (let i = 0; i < 12; i++) await press(...TUI[(await position(page))], 'left');
+  for (let i = 0; i < 20; i++) await press(...TUI[(await position(page))], 'right');
+}
+const position = async (page) => page.evaluate(() => window.spectrolab.fingerprint().telescopePosition);
+const TUI = [null, [492, 160], [520, 164], [536, 172], [588, 224], [632, 304], [628, 328],
+  [632, 336], [632, 336], [621, 380], [636, 404], [636, 436], [621, 464], [620, 468],
+  [628, 476], [624, 500], [568, 576], [520, 624], [508, 648], [484, 652]];
+
+console.log(`== machine: ${os.cpus().length} x ${os.cpus()[0].model}, load ${os.loadavg().map((x) => x.toFixed(1)).join(' ')}`);
+console.log(`== page: ${PAGE}, ${(fs.statSync(PAGE).size / 1e6).toFixed(2)} MB (goal 2 MB)`);
+
+// --- 1. First frame, alternating the two pages, a fresh tab each run. ---
+{
+  const browser = await launch();
+  const times = { blank: [], spectrolab: [] };
+  for (let i = 0; i < RUNS + 1; i++) {
+    for (const name of ['blank', 'spectrolab']) {
+      const page = await browser.context.newPage();
+      const t = await firstFrame(page, pages[name]);
+      if (i > 0) times[name].push(t);  // the first round warms the browser up
+      await page.close();
+    }
+  }
+  await browser.close();
+  const b = median(times.blank), s = median(times.spectrolab);
+  console.log(`1. navigation to the first drawn frame, median of ${RUNS}: blank ${ms(b)}, ` +
+    `spectrolab ${ms(s)}: ${ms(s - b)} above the floor (goal 200 ms), x${(s / b).toFixed(2)}`);
+}
+
+// --- 2. Answer to a telescope press, with the lamp lit and the grating on. ---
+{
+  const browser = await launch();
+  const page = browser.page;
+  await firstFrame(page, pages.spectrolab);
+  await experiment(page);  // ends at position 1 with the grating on, lamp lit
+  await page.evaluate(() => {
+    // The canvas's own listener draws the frame before the window's sees the event.
+    window.answers = [];
+    window.addEventListener('mousedown', (e) => {
+      const drawn = performance.now() - e.timeStamp;
+      requestAnimationFrame(() => window.answers.push([drawn, performance.now() - e.timeStamp]));
+    });
+  });
+  for (let i = 0; i < RUNS * 2; i++) {
+    const at = await position(page);
+    await page.mouse.move(...TUI[at]);
+    await page.mouse.down({ button: at < 19 && i % 36 < 18 ? 'left' : 'right' });
+    await page.mouse.up({ button: at < 19 && i % 36 < 18 ? 'left' : 'right' });
+    await settled(page);
+    await waitUntil('the answer', () => page.evaluate((n) => window.answers.length > n, i));
+  }
+  const answers = await page.evaluate(() => window.answers);
+  await browser.close();
+  const drawn = median(answers.map((a) => a[0])), shown = median(answers.map((a) => a[1]));
+  console.log(`2. telescope press, median of ${answers.length}: drawn ${ms(drawn)} after the event ` +
+    `(goal 4 ms, x${(drawn / 4).toFixed(2)} of it); next animation frame ${ms(shown)} ` +
+    `(x${(shown / 16.7).toFixed(2)} of a 60 Hz frame)`);
+}
+
+// --- 3. Peak memory of the tab. ---
+{
+  const blank = await peakMemory('blank', async () => {});
+  const spectrolab = await peakMemory('spectrolab', experiment);
+  const mb = (x) => `${x.toFixed(1)} MB`;
+  console.log(`3. peak PSS, the tab's renderer: blank ${mb(blank.tab)}, spectrolab ${mb(spectrolab.tab)}: ` +
+    `+${mb(spectrolab.tab - blank.tab)} (goal +30 MB)`);
+  console.log(`   every process of the browser: blank ${mb(blank.all)}, spectrolab ${mb(spectrolab.all)}: ` +
+    `+${mb(spectrolab.all - blank.all)}`);
+}
+fs.rmSync(BLANK, { force: true });

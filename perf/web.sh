@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the page (scripts/web.sh) and prints its figures beside their floors in headless
+# chromium: navigation to the first drawn frame against a blank page with one canvas, the
+# answer to a telescope press, and the tab's peak memory against the blank page.
+# PERF_RUNS sets the runs of the first two (default 15).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh perf >&2
+scripts/web.sh >/dev/null
+exec node perf/web.mjs "${PERF_RUNS:-15}"

@@ -1,0 +1,32 @@
+// The calls into the page's script: each hands its arguments to the script's object.
+#include "web/page.h"
+
+#include <emscripten/emscripten.h>
+
+EM_JS(void, page_clip, (int x, int y, int w, int h), { Module.page.clip(x, y, w, h); });
+EM_JS(void, page_begin,
+      (int view, int dx, int dy, int dw, int dh, int wx, int wy, int ww, int wh, int back),
+      { Module.page.begin(view, dx, dy, dw, dh, wx, wy, ww, wh, back); });
+EM_JS(void, page_image, (const char* key, int x, int y, int w, int h),
+      { Module.page.image(UTF8ToString(key), x, y, w, h); });
+EM_JS(void, page_fill, (int x, int y, int w, int h, int colour),
+      { Module.page.fill(x, y, w, h, colour); });
+EM_JS(void, page_line, (double x1, double y1, double x2, double y2, int width, int colour),
+      { Module.page.line(x1, y1, x2, y2, width, colour); });
+EM_JS(void, page_ellipse, (int x, int y, int w, int h, int fill, int border, int bw),
+      { Module.page.shape(true, x, y, w, h, fill, border, bw); });
+EM_JS(void, page_rectangle, (int x, int y, int w, int h, int fill, int border, int bw),
+      { Module.page.shape(false, x, y, w, h, fill, border, bw); });
+EM_JS(void, page_text,
+      (const char* text, int x, int y, int w, int h, double pixels, int bold, int colour),
+      { Module.page.text(UTF8ToString(text), x, y, w, h, pixels, bold, colour); });
+EM_JS(void, page_end, (), { Module.page.end(); });
+
+// The handler that shows the box waits here, its stack saved, until the box is closed.
+EM_ASYNC_JS(void, wait_for_box, (const char* prompt, const char* title, int error),
+            { await Module.page.box(UTF8ToString(prompt), UTF8ToString(title), error); });
+void page_box(const char* prompt, const char* title, int error) {
+  wait_for_box(prompt, title, error);
+}
+EM_JS(void, page_show, (int view, int shown), { Module.page.show(view, shown); });
+EM_JS(void, page_halt, (), { Module.page.halt(); });

@@ -1,0 +1,320 @@
+// The page around the program: it executes the drawing steps the C++ side hands it on the
+// canvas of the view that shows, routes the mouse to the C++ side, shows message boxes
+// and the controls' cursors. Nothing here knows a control or a window of the bench.
+'use strict';
+
+(async () => {
+  // The files travel as base64 inside the page; once turned into bytes, the text goes.
+  const assetsElement = document.getElementById('assets');
+  const assets = JSON.parse(assetsElement.textContent);
+  assetsElement.remove();
+  const bytes = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const types = { jpg: 'image/jpeg', gif: 'image/gif', png: 'image/png' };
+  const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+
+  // Every picture file decodes at once, off the main thread; a frame that finds one not
+  // yet decoded is drawn again when it is.
+  const decoded = new Map();
+  const decoding = new Map();
+  for (const [file, base64] of Object.entries(assets.files)) {
+    if (!types[file.split('.').pop()]) continue;
+    const blob = new Blob([bytes(base64)], { type: types[file.split('.').pop()] });
+    decoding.set(file, createImageBitmap(blob).then((bitmap) => decoded.set(file, bitmap)));
+    if (!file.endsWith('.png')) delete assets.files[file];  // cursors are kept as data URLs
+  }
+  const font = new FontFace('SpectroSong', bytes(assets.font));
+  delete assets.font;
+  document.fonts.add(font);
+  const fontLoaded = font.load();
+
+  const canvases = [0, 1].map((id) => document.getElementById('view' + id));
+  const contexts = canvases.map((c) => c.getContext('2d', { alpha: false }));
+  const box = document.getElementById('box');
+
+  let module = null;
+  let info = null;       // what the program says about its pictures, cursors and texts
+  let shown = -1;        // the view that shows
+  let whole = true;      // the next frame draws everything
+  let busy = false;      // a handler runs, or waits for its message box
+  let halted = false;    // a run-time error ended the program
+  let pointer = { clientX: -1, clientY: -1 };  // the last mouse event over the view
+  let cursor = '';
+  let missing = new Set();  // pictures a frame wanted before they were decoded
+  let ctx = null;
+  let clips = [];
+
+  // The 2x picture when the canvas shows a picture larger than its 1x size, if there
+  // is one; the 1x picture otherwise.
+  function picture(key, width) {
+    const file = info.pictures[key];
+    const one = decoded.get(file);
+    if (!one) {
+      missing.add(file);
+      return null;
+    }
+    if (width > one.width) {
+      const two = decoded.get(file.replace(/\.(\w+)$/, '@2x.$1'));
+      if (two) return two;
+    }
+    return one;
+  }
+
+  // The bench's paper under the whole canvas, mirrored at the design area's edges so
+  // that it runs on into the margins without a seam.
+  function paper(x, y, width, height, within) {
+    const image = picture(info.paper, width);
+    if (!image) return;
+    const [cx, cy, cw, ch] = within;
+    for (let i = Math.floor((cx - x) / width); x + i * width < cx + cw; i++) {
+      for (let j = Math.floor((cy - y) / height); y + j * height < cy + ch; j++) {
+        ctx.save();
+        ctx.translate(x + (i + (i & 1)) * width, y + (j + (j & 1)) * height);
+        ctx.scale(i & 1 ? -1 : 1, j & 1 ? -1 : 1);
+        ctx.drawImage(image, 0, 0, width, height);
+        ctx.restore();
+      }
+    }
+  }
+
+  // Line breaks as a Chinese text takes them: between any two characters, but never
+  // before closing punctuation or after opening punctuation; a Latin word stays whole.
+  const noLineStart = '，。、；：？！）》」』”’,.;:?!)';
+  const noLineEnd = '（《「『“‘(';
+  function wrap(text, width) {
+    const lines = [];
+    for (const paragraph of text.split('\n')) {
+      const units = [];
+      for (const piece of paragraph.match(/[!-~]+ *| +|[^]/gu) || []) {
+        const last = units.length - 1;
+        if (last >= 0 && (noLineStart.includes(piece[0]) || noLineEnd.includes(units[last].slice(-1))))
+          units[last] += piece;
+        else units.push(piece);
+      }
+      let line = '';
+      for (const unit of units) {
+        if (line && ctx.measureText((line + unit).trimEnd()).width > width) {
+          lines.push(line);
+          line = unit.trimStart();
+        } else {
+          line += unit;
+        }
+      }
+      lines.push(line);
+    }
+    return lines;
+  }
+
+  // The drawing steps, called by the C++ side (web/page.cpp) in device pixels.
+  const page = {
+    clip(x, y, width, height) {
+      clips.push([x, y, width, height]);
+    },
+    begin(view, dx, dy, dw, dh, wx, wy, ww, wh, back) {
+      ctx = contexts[view];
+      ctx.save();
+      let within = [0, 0, ctx.canvas.width, ctx.canvas.height];
+      if (clips.length) {
+        ctx.beginPath();
+        for (const r of clips) ctx.rect(...r);
+        ctx.clip();
+        const left = Math.min(...clips.map((r) => r[0])), top = Math.min(...clips.map((r) => r[1]));
+        within = [left, top, Math.max(...clips.map((r) => r[0] + r[2])) - left,
+          Math.max(...clips.map((r) => r[1] + r[3])) - top];
+        clips = [];
+      }
+      ctx.imageSmoothingQuality = 'high';
+      paper(dx, dy, dw, dh, within);
+      ctx.beginPath();
+      ctx.rect(wx, wy, ww, wh);
+      ctx.clip();
+      ctx.fillStyle = colour(back);
+      ctx.fillRect(wx, wy, ww, wh);
+    },
+    image(key, x, y, width, height) {
+      const image = picture(key, width);
+      if (image) ctx.drawImage(image, x, y, width, height);
+    },
+    fill(x, y, width, height, rgb) {
+      ctx.fillStyle = colour(rgb);
+      ctx.fillRect(x, y, width, height);
+    },
+    line(x1, y1, x2, y2, width, rgb) {
+      ctx.strokeStyle = colour(rgb);
+      ctx.lineWidth = width;
+      ctx.lineCap = 'butt';
+      ctx.beginPath();
+      ctx.moveTo(x1, y1);
+      ctx.lineTo(x2, y2);
+      ctx.stroke();
+    },
+    shape(ellipse, x, y, width, height, fill, border, borderWidth) {
+      ctx.fillStyle = colour(fill);
+      ctx.strokeStyle = colour(border);
+      ctx.lineWidth = borderWidth;
+      ctx.beginPath();
+      const half = borderWidth / 2;
+      if (ellipse)
+        ctx.ellipse(x + width / 2, y + height / 2, width / 2 - half, height / 2 - half, 0, 0, 2 * Math.PI);
+      else ctx.rect(x + half, y + half, width - borderWidth, height - borderWidth);
+      ctx.fill();
+      ctx.stroke();
+    },
+    // From the top of its box, wrapped at its width and clipped to the box.
+    text(text, x, y, width, height, pixels, bold, rgb) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, width, height);
+      ctx.clip();
+      ctx.font = (bold ? 'bold ' : '') + pixels + 'px SpectroSong';
+      ctx.fillStyle = colour(rgb);
+      ctx.textBaseline = 'alphabetic';
+      const metrics = ctx.measureText('');
+      const ascent = Math.round(metrics.fontBoundingBoxAscent);
+      const step = ascent + Math.round(metrics.fontBoundingBoxDescent);
+      wrap(text, width).forEach((line, i) => ctx.fillText(line, x, y + ascent + i * step));
+      ctx.restore();
+    },
+    end() {
+      ctx.restore();
+    },
+
+    // A modal box: nothing else in the page takes input until it is closed.
+    box(prompt, title, error) {
+      box.querySelector('h1').textContent = title;
+      box.querySelector('p').textContent = prompt;
+      box.className = error ? 'error' : '';
+      box.showModal();
+      return new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
+    },
+    show(view, visible) {
+      canvases[view].style.display = visible ? 'block' : 'none';
+      if (!visible) canvases[view].width = canvases[view].height = 0;  // its pixels go
+      if (visible) shown = view;
+      else if (shown === view) shown = -1;
+      whole = true;
+      cursor = '';
+      if (visible) size(canvases[view]);
+    },
+    halt() {
+      halted = true;
+    },
+  };
+
+  // Draws what changed in the view that shows; everything after a layout or a change
+  // of view, and again once pictures it wanted are decoded.
+  let waiting = 0;  // frames to come once pictures are decoded
+  function frame() {
+    if (shown < 0) return;
+    module._web_draw(shown, whole ? 1 : 0);
+    whole = false;
+    if (missing.size) {
+      const wanted = [...missing].map((file) => decoding.get(file));
+      missing = new Set();
+      waiting++;
+      Promise.all(wanted).then(() => {
+        waiting--;
+        whole = true;
+        frame();
+      });
+    } else if (!performance.getEntriesByName('first-frame').length) {
+      performance.mark('first-frame');  // the first frame with every picture it shows
+    }
+  }
+
+  // The canvas of the view that shows has the page's size in device pixels; a hidden
+  // one keeps no pixels.
+  const pageSize = () => [document.documentElement.clientWidth, document.documentElement.clientHeight,
+    window.devicePixelRatio || 1];
+  function size(canvas) {
+    const [width, height, dpr] = pageSize();
+    canvas.width = Math.round(width * dpr);
+    canvas.height = Math.round(height * dpr);
+  }
+  function layout() {
+    if (shown >= 0) size(canvases[shown]);
+    module._web_layout(...pageSize());
+    whole = true;
+    frame();
+  }
+
+  const cursors = {};
+  function setCursor() {
+    if (shown < 0) return;
+    const wanted = cursors[module._web_cursor(shown, pointer.clientX, pointer.clientY)] || 'default';
+    if (wanted !== cursor) canvases[shown].style.cursor = cursor = wanted;
+  }
+
+  // The mouse as the desktop routes it: a press and a release with their button, a move
+  // with the buttons held (left 1, right 2, middle 4).
+  const buttonOf = [1, 4, 2];  // the browser's left, middle and right
+  const shiftOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+  async function route(kind, e, buttons) {
+    pointer = e;
+    if (busy || halted || shown < 0) return;
+    busy = true;
+    try {
+      const done = module.ccall('web_mouse', null, ['number', 'number', 'number', 'number', 'number', 'number'],
+        [shown, kind, e.clientX, e.clientY, buttons, shiftOf(e)], { async: true });
+      frame();  // all the handler did, or what it did before its message box
+      await done;
+    } finally {
+      busy = false;
+    }
+    frame();
+    setCursor();
+  }
+  let last = null;  // where the last mouse event on a view was
+  const at = (e) => {
+    const moved = !last || last.clientX !== e.clientX || last.clientY !== e.clientY;
+    last = e;
+    return moved;
+  };
+  for (const c of canvases) {
+    c.addEventListener('mousedown', (e) => {
+      e.preventDefault();
+      at(e);
+      route(0, e, buttonOf[e.button] || 0);
+    });
+    c.addEventListener('mouseup', (e) => {
+      at(e);
+      route(1, e, buttonOf[e.button] || 0);
+    });
+    // The browser also sends moves when what lies under a resting pointer changes; the
+    // desktop sends none, and neither does the page.
+    c.addEventListener('mousemove', (e) => at(e) && route(2, e, e.buttons & 7));
+    c.addEventListener('contextmenu', (e) => e.preventDefault());
+    c.addEventListener('auxclick', (e) => e.preventDefault());
+  }
+  // Enter answers the box wherever the focus went, as the default button does on the desktop.
+  document.addEventListener('keydown', (e) => {
+    if (box.open && e.key === 'Enter') {
+      e.preventDefault();
+      box.close();
+    }
+  });
+
+  module = await createSpectrolab({ page });
+  info = JSON.parse(module.UTF8ToString(module._web_assets()));
+  document.title = info.title;
+  box.querySelector('button').textContent = info.ok;
+  for (const c of info.cursors) {
+    const url = (file) => `url(data:image/png;base64,${assets.files[file]})`;
+    const two = c.file.replace(/\.png$/, '@2x.png');
+    const image = assets.files[two] ? `image-set(${url(c.file)} 1x, ${url(two)} 2x)` : url(c.file);
+    cursors[c.cursor] = `${image} ${c.x} ${c.y}, auto`;
+  }
+  window.addEventListener('resize', () => requestAnimationFrame(layout));
+  await fontLoaded;
+  module._web_start();
+  layout();
+  setCursor();
+
+  // For tests and benchmarks: the state of the bench, and a planted fault.
+  window.spectrolab = {
+    fingerprint: () => JSON.parse(module.UTF8ToString(module._web_fingerprint())),
+    plantFault: (key) => module.ccall('web_break', null, ['string'], [key]),
+    // No handler runs or waits, and every frame asked for is drawn.
+    settled: () => !busy && !waiting,
+    halted: () => halted,
+  };
+})();

@@ -1,0 +1,33 @@
+// The forms runtime in a page: message boxes are dialogs of the page that the handler
+// waits on, the screen is the design area, and a window shown or hidden shows or hides
+// its view.
+#pragma once
+
+#include <map>
+
+#include "forms/runtime.h"
+#include "forms/window.h"
+#include "web/view.h"
+
+namespace web {
+
+class WebRuntime : public forms::Runtime {
+ public:
+  // The view that shows a window, by the id the page knows it under.
+  void attach(const forms::Window& window, int view) { views_[&window] = view; }
+
+  // The screen is the design area: the bench covers it, the title window is centred on it.
+  forms::Twips screenWidth() const override { return forms::Twips(kDesignWidth) * kTwips; }
+  forms::Twips screenHeight() const override { return forms::Twips(kDesignHeight) * kTwips; }
+  void MsgBox(std::string_view prompt, std::string_view title) override;
+  void windowChanged(forms::Window& window, forms::WindowChange change) override;
+
+ protected:
+  void reportFailure(std::string_view message) override;
+
+ private:
+  static constexpr forms::Twips kTwips = forms::kTwipsPerPixel;
+  std::map<const forms::Window*, int> views_;
+};
+
+}  // namespace web
