@@ -18,8 +18,9 @@ EM_JS(void, page_ellipse, (int x, int y, int w, int h, int fill, int border, int
 EM_JS(void, page_rectangle, (int x, int y, int w, int h, int fill, int border, int bw),
       { Module.page.shape(false, x, y, w, h, fill, border, bw); });
 EM_JS(void, page_text,
-      (const char* text, int x, int y, int w, int h, double pixels, int bold, int colour),
-      { Module.page.text(UTF8ToString(text), x, y, w, h, pixels, bold, colour); });
+      (const char* text, int x, int y, int w, int h, double pixels, double baseline, int bold,
+       int colour),
+      { Module.page.text(UTF8ToString(text), x, y, w, h, pixels, baseline, bold, colour); });
 EM_JS(void, page_end, (), { Module.page.end(); });
 
 // The handler that shows the box waits here, its stack saved, until the box is closed.

@@ -15,8 +15,10 @@ void page_fill(int x, int y, int width, int height, int colour);
 void page_line(double x1, double y1, double x2, double y2, int width, int colour);
 void page_ellipse(int x, int y, int width, int height, int fill, int border, int borderWidth);
 void page_rectangle(int x, int y, int width, int height, int fill, int border, int borderWidth);
-void page_text(const char* text, int x, int y, int width, int height, double pixels, int bold,
-               int colour);
+// Lines one em (`pixels`) apart from the top of the box, each baseline `baseline` of an em
+// below its line's top, wrapped at the box's width and never clipped.
+void page_text(const char* text, int x, int y, int width, int height, double pixels,
+               double baseline, int bold, int colour);
 void page_end();
 
 // Shows a modal box in the page and returns once it is closed.

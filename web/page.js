@@ -159,20 +159,13 @@
       ctx.fill();
       ctx.stroke();
     },
-    // From the top of its box, wrapped at its width and clipped to the box.
-    text(text, x, y, width, height, pixels, bold, rgb) {
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(x, y, width, height);
-      ctx.clip();
+    // One em a line from the top of its box, wrapped at its width, never clipped.
+    text(text, x, y, width, height, pixels, baseline, bold, rgb) {
       ctx.font = (bold ? 'bold ' : '') + pixels + 'px SpectroSong';
       ctx.fillStyle = colour(rgb);
       ctx.textBaseline = 'alphabetic';
-      const metrics = ctx.measureText('');
-      const ascent = Math.round(metrics.fontBoundingBoxAscent);
-      const step = ascent + Math.round(metrics.fontBoundingBoxDescent);
-      wrap(text, width).forEach((line, i) => ctx.fillText(line, x, y + ascent + i * step));
-      ctx.restore();
+      wrap(text, width).forEach((line, i) =>
+        ctx.fillText(line, x, Math.ceil(y + (i + baseline) * pixels)));
     },
     end() {
       ctx.restore();

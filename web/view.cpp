@@ -81,8 +81,8 @@ struct Executor {
     const auto b = d.box(text.rect);
     // Sizes in points at 96 dots per inch, whole pixels at actual size as on the desktop.
     const double pixels = std::lround(text.font.points * 96.0 / 72.0) * d.scale;
-    page_text(text.text.c_str(), b.x, b.y, b.width, b.height, pixels, text.font.bold,
-              rgb(text.colour));
+    page_text(text.text.c_str(), b.x, b.y, b.width, b.height, pixels, forms::kBaselineInEm,
+              text.font.bold, rgb(text.colour));
   }
 };
 

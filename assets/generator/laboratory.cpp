@@ -393,6 +393,27 @@ QImage blurred(const QImage& source, int radius) {
   return image;
 }
 
+// The title window shows only the picture's top left corner. Beyond it (and a margin) the
+// room goes soft: nobody sees it, and a soft picture costs a fraction of the bytes.
+void veilUnseen(QImage& image) {
+  const forms::WindowLayout& title = scene::titleWindow();
+  const double s = scaleOf(image);
+  constexpr int kMargin = 12;
+  const int seenW = int((title.designWidth / forms::kTwipsPerPixel + kMargin) * s);
+  const int seenH = int((title.designHeight / forms::kTwipsPerPixel + kMargin) * s);
+  const int w = image.width(), h = image.height();
+  const QImage soft = blurred(image.scaled(w / 8, h / 8, Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation), 2)
+                          .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(image.format());
+  QPainter p(&image);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const QImage unscaled = soft;  // drawn pixel for pixel, whatever the picture's scale
+  p.scale(1 / s, 1 / s);
+  p.drawImage(QRect(seenW, 0, w - seenW, h), unscaled, QRect(seenW, 0, w - seenW, h));
+  p.drawImage(QRect(0, seenH, seenW, h - seenH), unscaled, QRect(0, seenH, seenW, h - seenH));
+}
+
 void finish(QImage& image) {
   const int w = image.width(), h = image.height();
   const double s = scaleOf(image);  // blurs and the vignette are measured at actual size
@@ -442,6 +463,7 @@ void drawLaboratory(QImage& image, const Fonts& fonts) {
     drawPeopleAndInstruments(p);
   }
   finish(image);
+  veilUnseen(image);
 
   // Under the banner, in the part the title window shows, an invitation lettered like the
   // banner on a pale plate: a press anywhere opens the bench.

@@ -127,7 +127,7 @@ await run('experiment', async (page) => {
   s = await snap('spectrum-at-12');
   expect('green columns', colsOf(s, '00ff00', 740, 370, 180, 1), '837-837');
   expect('yellow columns', colsOf(s, 'ffff00', 740, 370, 180, 1), '818-821');
-  expect('green rows', rowsOf(s, '00ff00', 837, 300, 1, 140), '328-394');
+  expect('green rows', rowsOf(s, '00ff00', 837, 300, 1, 140), '368-434');
 
   // --- The browser's context menu never opens over the bench. ---
   const prevented = page.evaluate(() => new Promise((resolve) =>
