@@ -4,7 +4,7 @@
 // image levelled and raised, a warning answered, the grating's slit and spectrum, the
 // vernier windows; the cursors, the context menu, the message boxes' modality, and a
 // handler's fault. Every step keeps a screenshot in build/web/test-output.
-import { answerBox, boxShown, colsOf, fail, ink, open, pixel, rowsOf, run, settled, shot, state } from './lib.mjs';
+import { answerBox, boxShown, colsOf, fail, ink, open, pixel, rowsOf, run, settled, shot, state, waitUntil } from './lib.mjs';
 
 const CROSS = 'c04000';  // the reflected cross image
 const FIELD = [720, 320, 240, 180];  // the field of view and a margin round it
@@ -130,10 +130,15 @@ await run('experiment', async (page) => {
   expect('green rows', rowsOf(s, '00ff00', 837, 300, 1, 140), '368-434');
 
   // --- The browser's context menu never opens over the bench. ---
-  const prevented = page.evaluate(() => new Promise((resolve) =>
-    window.addEventListener('contextmenu', (e) => resolve(e.defaultPrevented), { once: true })));
+  // The listener is in place before the click: a click that came first would leave
+  // nothing to wait for.
+  await page.evaluate(() => window.addEventListener('contextmenu', (e) => {
+    window.contextMenuPrevented = e.defaultPrevented;
+  }, { once: true }));
   await page.mouse.click(900, 700, { button: 'right' });
-  expect('the context menu prevented', await prevented, true);
+  const prevented = await waitUntil('the context menu event', () =>
+    page.evaluate(() => (window.contextMenuPrevented === undefined ? null : { value: window.contextMenuPrevented })));
+  expect('the context menu prevented', prevented.value, true);
 
   // --- A fault in a handler: the error box, and then the page takes no input. ---
   await page.evaluate(() => window.spectrolab.plantFault('Label1'));
