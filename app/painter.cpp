@@ -1,5 +1,6 @@
 #include "app/painter.h"
 
+#include <QLinearGradient>
 #include <cmath>
 
 #include "app/qt_text.h"
@@ -71,6 +72,24 @@ struct Executor {
     } else {
       p.drawRect(r.adjusted(0, 0, -1, -1));
     }
+    p.setBrush(Qt::NoBrush);
+  }
+
+  void operator()(const forms::GradientItem& fill) const {
+    const double s = kTwipsPerPixel;
+    QLinearGradient gradient(QPointF(fill.x1 / s, fill.y1 / s), QPointF(fill.x2 / s, fill.y2 / s));
+    gradient.setColorAt(0, toQColor(fill.from));
+    gradient.setColorAt(1, toQColor(fill.to));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF r(fill.rect.left / s, fill.rect.top / s, fill.rect.width / s,
+                   fill.rect.height / s);
+    if (fill.shape == forms::ShapeKind::Circle)
+      p.drawEllipse(r);
+    else
+      p.drawRect(r);
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
   }
 
