@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "optics/notebook.h"
+
 namespace driver {
 
 Driver::Driver() { program.start(); }
@@ -53,6 +55,26 @@ bool Driver::turnTo(int position) {
       return false;
   }
   return lab.telescopePosition == position;
+}
+
+bool Driver::recordTheWholeExperiment() {
+  const auto readAndRecord = [this](std::string_view window) {
+    return hover(window) && click(window);
+  };
+  if (!click("Label12") || !click("Label6")) return false;
+  for (const int face : {optics::kFirstFacePosition, optics::kSecondFacePosition}) {
+    if (!turnTo(face)) return false;
+    // Right presses on screw a bring the images level: five at the first face.
+    for (int i = 0; i < 10 && !lab.imageHeights.level(); ++i)
+      press("Label13", 0, forms::kRightButton);
+    if (!readAndRecord("label20")) return false;
+  }
+  if (!click("xianshi") || !click("Label8")) return false;
+  for (const int step : optics::kGratingSteps)
+    if (!turnTo(optics::kStraightThrough - step) || !readAndRecord("label20")) return false;
+  for (const int step : optics::kGratingSteps)
+    if (!turnTo(optics::kStraightThrough + step) || !readAndRecord("label21")) return false;
+  return true;
 }
 
 std::vector<int> Driver::visibleIndices(std::string_view key) const {
