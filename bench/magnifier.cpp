@@ -38,7 +38,7 @@ constexpr Twips kGap = pixels(2);
 constexpr Twips kLongLine = pixels(12);
 constexpr Twips kShortLine = pixels(7);
 constexpr Twips kVernierFigures = kCircleEdge + kGap + kLongLine;
-constexpr double kFigurePoints = 7.5;
+constexpr double kFigurePoints = 7;
 constexpr double kNamePoints = 9;
 
 // Black anodised frame; the divided circle's silver and the vernier plate's, a shade
