@@ -65,7 +65,7 @@ void shadow(std::vector<Item>& out, Rect r, Twips radius) {
 }
 
 forms::TextItem textItem(Rect r, std::string_view s, const forms::Font& family, double points,
-                     Colour colour, bool bold) {
+                         Colour colour, bool bold) {
   return {r, std::string(s), forms::Font{family.family, points, bold}, colour};
 }
 

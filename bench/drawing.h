@@ -49,7 +49,7 @@ constexpr Rect standing(Rect room) {
 
 // Text in a font of the window's family, from the top left of its rectangle.
 forms::TextItem textItem(Rect r, std::string_view s, const forms::Font& family, double points,
-                     Colour colour, bool bold = false);
+                         Colour colour, bool bold = false);
 // The pixel size at which a front end draws a font of so many points.
 int pixelSize(double points);
 

@@ -69,7 +69,8 @@ void brush(std::vector<Item>& out, Rect plate, Colour top, Colour bottom, std::u
     const double length = 0.15 + double(seed >> 16 & 0xFF) / 0x100 * 0.35;
     const bool lighter = (seed >> 24 & 1) != 0;
     const Colour metal = mix(top, bottom, double(row) / rows);
-    const Colour streak = mix(metal, lighter ? rgb(255, 255, 255) : rgb(0, 0, 0), lighter ? 0.35 : 0.05);
+    const Colour streak =
+        mix(metal, lighter ? rgb(255, 255, 255) : rgb(0, 0, 0), lighter ? 0.35 : 0.05);
     const float y = float(plate.top + pixels(row));
     line(out, float(plate.left + plate.width * from), y,
          float(plate.left + plate.width * std::min(1.0, from + length)), y, streak);
@@ -111,13 +112,12 @@ void Magnifier::draw(std::vector<Item>& out) const {
   roundedRect(out, frame, kCorner, kRimLit, kRimShaded);
   roundedRect(out, inset(frame, pixels(1), pixels(1), pixels(1), pixels(1)), kCorner - pixels(1),
               kFrameLit, kFrameShaded);
-  const std::string_view name = look->window == VernierWindow::Upper
-                                    ? scene::text::kUpperVernier
-                                    : scene::text::kLowerVernier;
+  const std::string_view name = look->window == VernierWindow::Upper ? scene::text::kUpperVernier
+                                                                     : scene::text::kLowerVernier;
   const Twips nameWidth = pixels(pixelSize(kNamePoints) + 1);
-  out.push_back(textItem({frame.left + (kNameSide - nameWidth) / 2 + pixels(1), frame.top + pixels(8),
-                      nameWidth, frame.height - pixels(10)},
-                     name, family, kNamePoints, kNamePaint));
+  out.push_back(textItem({frame.left + (kNameSide - nameWidth) / 2 + pixels(1),
+                          frame.top + pixels(8), nameWidth, frame.height - pixels(10)},
+                         name, family, kNamePoints, kNamePaint));
 
   // The metal under the glass: the divided circle's edge above, the vernier plate below.
   const Rect glass = inset(frame, kNameSide, kRim, kRim, kRim);

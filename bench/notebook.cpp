@@ -34,7 +34,8 @@ constexpr double kSmallPoints = 8;
 
 // Across the page, in pixels from its left edge.
 constexpr int kMargin = 8;
-constexpr int kLegend = 84;  // the order of a pair of readings, beside the title
+// The order of a pair of readings, beside the title.
+constexpr int kLegend = 84;
 constexpr int kFaceColumns[] = {56, 190};  // each face's name, then its two readings
 constexpr int kFaceName = 40;
 constexpr int kSideColumns[] = {74, 168};  // each side's two readings
@@ -51,7 +52,7 @@ constexpr int kRowPitch = 14;
 constexpr int kSpacingRow = 115;
 constexpr int kRulesAbove[] = {22, 54, 112};
 
-// Writes on the page: its top left corner, and what is written there.
+// Writing on the page, at places in pixels from its top left corner.
 class Page {
  public:
   Page(std::vector<Item>& out, Rect paper, const forms::Font& family)
@@ -60,8 +61,8 @@ class Page {
   void write(int x, int y, std::string_view s, Colour colour, double points = kPoints,
              bool bold = false) const {
     out_.push_back(textItem({paper_.left + pixels(x), paper_.top + pixels(y),
-                         paper_.width - pixels(x), pixels(pixelSize(points) + 6)},
-                        s, family_, points, colour, bold));
+                             paper_.width - pixels(x), pixels(pixelSize(points) + 6)},
+                            s, family_, points, colour, bold));
   }
   void readings(int x, int y, const optics::Readings& r) const {
     write(x, y, text::angleText(r.upper.degrees, r.upper.minutes), kInk);
@@ -86,10 +87,13 @@ class Page {
 
 std::string_view colourName(optics::MercuryLine line) {
   switch (line) {
-    case optics::MercuryLine::Violet436: return text::kViolet;
-    case optics::MercuryLine::Green546: return text::kGreen;
+    case optics::MercuryLine::Violet436:
+      return text::kViolet;
+    case optics::MercuryLine::Green546:
+      return text::kGreen;
     case optics::MercuryLine::Yellow577:
-    case optics::MercuryLine::Yellow579: return text::kYellow;
+    case optics::MercuryLine::Yellow579:
+      return text::kYellow;
   }
   return {};
 }
@@ -107,9 +111,9 @@ void drawButton(std::vector<Item>& out, const forms::Label& button, const forms:
   roundedRect(out, inset(r, pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3), kButtonLit,
               kButtonShaded);
   const Twips width = pixels(2 * pixelSize(kPoints));
-  out.push_back(textItem({r.left + (r.width - width) / 2, r.top + pixels(1), width + pixels(2),
-                      r.height},
-                     text::kClearNotebook, family, kPoints, kPrint));
+  out.push_back(
+      textItem({r.left + (r.width - width) / 2, r.top + pixels(1), width + pixels(2), r.height},
+               text::kClearNotebook, family, kPoints, kPrint));
 }
 
 }  // namespace
@@ -168,9 +172,10 @@ void NotebookPage::draw(std::vector<Item>& out) const {
   for (const int step : optics::kGratingSteps)
     if (const auto w = notebook.wavelength(step)) {
       row += kRowPitch;
-      page.write(kMargin, row, text::wavelengthText(colourName(w->line), w->measured, w->accepted,
-                                                    w->differencePercent),
-                 kInk);
+      page.write(
+          kMargin, row,
+          text::wavelengthText(colourName(w->line), w->measured, w->accepted, w->differencePercent),
+          kInk);
     }
   if (notebook.empty()) page.write(kMargin, kSpacingRow, text::kNotebookEmpty, kFaint);
 }

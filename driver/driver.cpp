@@ -57,17 +57,20 @@ bool Driver::turnTo(int position) {
   return lab.telescopePosition == position;
 }
 
+bool Driver::levelImages() {
+  // From the start five presses bring them level; each moves them 100 twips apart.
+  for (int i = 0; i < 20 && !lab.imageHeights.level(); ++i)
+    if (!press("Label13", 0, forms::kRightButton)) return false;
+  return lab.imageHeights.level();
+}
+
 bool Driver::recordTheWholeExperiment() {
   const auto readAndRecord = [this](std::string_view window) {
     return hover(window) && click(window);
   };
   if (!click("Label12") || !click("Label6")) return false;
   for (const int face : {optics::kFirstFacePosition, optics::kSecondFacePosition}) {
-    if (!turnTo(face)) return false;
-    // Right presses on screw a bring the images level: five at the first face.
-    for (int i = 0; i < 10 && !lab.imageHeights.level(); ++i)
-      press("Label13", 0, forms::kRightButton);
-    if (!readAndRecord("label20")) return false;
+    if (!turnTo(face) || !levelImages() || !readAndRecord("label20")) return false;
   }
   if (!click("xianshi") || !click("Label8")) return false;
   for (const int step : optics::kGratingSteps)

@@ -79,6 +79,10 @@ class Driver {
   // the position; false if it cannot get there (without the grating it jumps).
   bool turnTo(int position);
 
+  // Right presses on screw a until the prism's two faces' images stand level; false if
+  // they do not.
+  bool levelImages();
+
   // The whole experiment as a student works it, every reading written in the notebook:
   // the lamp lit and the prism put on, its faces' images levelled with screw a, and a
   // vernier window hovered and clicked squarely facing each face; then the grating, and the

@@ -23,10 +23,12 @@ Lines engravedLines(const std::vector<forms::Item>& items) {
   std::vector<forms::Rect> all;
   for (const forms::Item& item : items)
     if (const auto* g = std::get_if<forms::GradientItem>(&item))
-      if (g->from == g->to && g->rect.width == kTwipsPerPixel && g->rect.height >= 6 * kTwipsPerPixel)
+      if (g->from == g->to && g->rect.width == kTwipsPerPixel &&
+          g->rect.height >= 6 * kTwipsPerPixel)
         all.push_back(g->rect);
   Lines lines;
-  const auto lowest = std::max_element(all.begin(), all.end(), [](auto a, auto b) { return a.top < b.top; });
+  const auto lowest =
+      std::max_element(all.begin(), all.end(), [](auto a, auto b) { return a.top < b.top; });
   for (const forms::Rect& r : all) (r.top == lowest->top ? lines.vernier : lines.main).push_back(r);
   const auto byX = [](forms::Rect a, forms::Rect b) { return a.left < b.left; };
   std::sort(lines.main.begin(), lines.main.end(), byX);
@@ -81,7 +83,8 @@ TEST(RenderMagnifier, AtGratingPosition12TheUpperScaleReads28Degrees44Minutes) {
   const Lines lines = engravedLines(items);
   ASSERT_EQ(lines.vernier.size(), 31u);
   const auto shortest = [](const std::vector<forms::Rect>& rs) {
-    return *std::min_element(rs.begin(), rs.end(), [](auto a, auto b) { return a.height < b.height; });
+    return *std::min_element(rs.begin(), rs.end(),
+                             [](auto a, auto b) { return a.height < b.height; });
   };
   const forms::Rect mainShort = shortest(lines.main), vernierShort = shortest(lines.vernier);
   const int mainRow = (mainShort.top + mainShort.height / 2) / kTwipsPerPixel;
@@ -103,9 +106,11 @@ TEST(RenderMagnifier, AtGratingPosition12TheUpperScaleReads28Degrees44Minutes) {
   ASSERT_GE(before - main.begin(), 0);
   const std::size_t i = std::size_t(before - main.begin());
   EXPECT_NEAR((vernier[0] - main[i]) / 10, 14.0 / 30, 0.02);
-  const std::vector<double> longOnly = inkCentres(image, mainShort.top / kTwipsPerPixel - 2, from, to);
+  const std::vector<double> longOnly =
+      inkCentres(image, mainShort.top / kTwipsPerPixel - 2, from, to);
   const auto isLong = [&](double x) {
-    return std::any_of(longOnly.begin(), longOnly.end(), [&](double l) { return std::abs(l - x) < 0.2; });
+    return std::any_of(longOnly.begin(), longOnly.end(),
+                       [&](double l) { return std::abs(l - x) < 0.2; });
   };
   EXPECT_FALSE(isLong(main[i])) << "28°30′ is a half degree";
   EXPECT_TRUE(isLong(main[i + 1])) << "29° is a whole degree";

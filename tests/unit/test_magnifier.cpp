@@ -29,13 +29,14 @@ std::vector<forms::Item> magnifierItems(const Bench& b) {
   return items;
 }
 
-// Sets the stage, lights the lamp and levels the images, then turns the telescope there
-// through the real presses, so the windows are open exactly where the bench opens them.
+// The lamp lit, the element put on and, with the prism, its faces' images levelled, then
+// the telescope turned there: all through real clicks and presses.
 void measure(Bench& b, Element element, int position) {
-  b.lab.glow.Visible = true;
-  b.lab.prismOnStage.Visible = element == Element::Prism;
-  b.lab.gratingOnStage.Visible = element == Element::Grating;
-  b.lab.imageHeights.first = b.lab.imageHeights.second = 5995;
+  b.click("Label12");
+  b.click(element == Element::Prism ? "Label6" : "Label8");
+  if (element == Element::Prism) {
+    ASSERT_TRUE(b.levelImages());
+  }
   b.turnTo(position);
 }
 
@@ -81,7 +82,7 @@ TEST(Magnifier, GoesWhenThePointerMovesOntoAnythingElse) {
       {"the lamp table", [](Bench& b) { b.hover("Image3"); }},
       {"the telescope's picture", [](Bench& b) { b.hover("wang", 12); }},
       {"the telescope's handle", [](Bench& b) { b.hover("tui", 12); }},
-      {"screw a", [](Bench& b) { b.hover("Label13", 0); }},
+      {"the lamp switch", [](Bench& b) { b.hover("Label12"); }},
       {"the stage", [](Bench& b) { b.hover("xianshi"); }},
       {"the notebook's clear button", [](Bench& b) { b.hover("qingkong"); }},
       {"the magnifier itself",
@@ -130,8 +131,9 @@ std::optional<std::string> readDrawnScale(const std::vector<forms::Item>& items)
     if (const auto* t = std::get_if<forms::TextItem>(&item)) texts.push_back(t);
   }
   if (lines.empty()) return std::nullopt;
-  const Twips vernierTop =
-      std::max_element(lines.begin(), lines.end(), [](Rect a, Rect b) { return a.top < b.top; })->top;
+  const Twips vernierTop = std::max_element(lines.begin(), lines.end(), [](Rect a, Rect b) {
+                             return a.top < b.top;
+                           })->top;
   std::vector<Rect> main, vernier;
   for (const Rect& r : lines) (r.top == vernierTop ? vernier : main).push_back(r);
   const auto byX = [](Rect a, Rect b) { return a.left < b.left; };
@@ -140,9 +142,8 @@ std::optional<std::string> readDrawnScale(const std::vector<forms::Item>& items)
   if (main.size() < 2 || vernier.size() != 31) return std::nullopt;
 
   // One figured line fixes the main scale: every division further is 30′ more.
-  const Twips mainTop = std::min_element(main.begin(), main.end(), [](Rect a, Rect b) {
-                          return a.top < b.top;
-                        })->top;
+  const Twips mainTop =
+      std::min_element(main.begin(), main.end(), [](Rect a, Rect b) { return a.top < b.top; })->top;
   std::optional<std::pair<Twips, int>> figured;
   for (const Rect& line : main)
     for (const forms::TextItem* t : texts)
@@ -151,7 +152,9 @@ std::optional<std::string> readDrawnScale(const std::vector<forms::Item>& items)
         figured = {line.left, std::stoi(t->text) * 60};
   if (!figured) return std::nullopt;
   const Twips division = main[1].left - main[0].left;
-  const auto minutesAt = [&](Twips x) { return figured->second + (x - figured->first) / division * 30; };
+  const auto minutesAt = [&](Twips x) {
+    return figured->second + (x - figured->first) / division * 30;
+  };
 
   std::optional<Twips> before;
   for (const Rect& m : main)

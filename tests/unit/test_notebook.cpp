@@ -132,7 +132,12 @@ TEST(Notebook, WorksOutAFigureOnlyOnceItsReadingsAreThere) {
       {"one side of the yellow line", {yellow13}, false, false, false, false},
       {"the yellow pair without the green", {yellow13, yellow7}, false, true, false, false},
       {"the green on one side only", {yellow13, yellow7, green12}, false, true, false, false},
-      {"everything for the yellow line", {yellow13, yellow7, green12, green8}, false, true, true, true},
+      {"everything for the yellow line",
+       {yellow13, yellow7, green12, green8},
+       false,
+       true,
+       true,
+       true},
       {"two lines at one step", {yellow13, green7, green12, green8}, false, false, true, false},
   };
   for (const Case& c : cases) {
