@@ -1,5 +1,6 @@
 #include "app/painter.h"
 
+#include <QLinearGradient>
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
@@ -107,6 +108,27 @@ struct Executor {
       const double pixel = 1 / s.density;
       p.drawRect(r.adjusted(0, 0, -pixel, -pixel));
     }
+    p.setBrush(Qt::NoBrush);
+  }
+
+  // A smooth-edged fill with a linear gradient, through the viewport like every item.
+  void operator()(const forms::GradientItem& fill) const {
+    const forms::Viewport& v = s.view;
+    QLinearGradient gradient(QPointF(v.pixelX(fill.x1), v.pixelY(fill.y1)),
+                             QPointF(v.pixelX(fill.x2), v.pixelY(fill.y2)));
+    gradient.setColorAt(0, toQColor(fill.from));
+    gradient.setColorAt(1, toQColor(fill.to));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF r(v.pixelX(fill.rect.left), v.pixelY(fill.rect.top),
+                   fill.rect.width / double(kTwipsPerPixel) * v.zoom,
+                   fill.rect.height / double(kTwipsPerPixel) * v.zoom);
+    if (fill.shape == forms::ShapeKind::Circle)
+      p.drawEllipse(r);
+    else
+      p.drawRect(r);
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
   }
 

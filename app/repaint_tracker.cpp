@@ -1,5 +1,6 @@
 #include "app/repaint_tracker.h"
 
+#include <map>
 #include <vector>
 
 #include "app/painter.h"
@@ -8,16 +9,17 @@ namespace app {
 
 namespace {
 
-// The items of each control, by its place in the stacking order, and the window's own.
-using ByOwner = std::vector<std::vector<const forms::Item*>>;
-ByOwner byOwner(const forms::DisplayList& list, std::size_t controls) {
-  ByOwner owners(controls + 1);
-  for (const forms::DrawItem& d : list.items)
-    owners[static_cast<std::size_t>(d.owner + 1)].push_back(&d.item);
+// The items of each part of the window, by owner: the window's own, each control's and
+// each overlay's. A part missing from one list has no items there.
+using Items = std::vector<const forms::Item*>;
+using ByOwner = std::map<int, Items>;
+ByOwner byOwner(const forms::DisplayList& list) {
+  ByOwner owners;
+  for (const forms::DrawItem& d : list.items) owners[d.owner].push_back(&d.item);
   return owners;
 }
 
-bool same(const std::vector<const forms::Item*>& a, const std::vector<const forms::Item*>& b) {
+bool same(const Items& a, const Items& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (!(*a[i] == *b[i])) return false;
@@ -33,16 +35,18 @@ QRegion RepaintTracker::changes(QSize size, const forms::Viewport& view) {
   if (stale_) {
     region = whole;
   } else {
-    const std::size_t n = window_.controls().size();
-    const ByOwner before = byOwner(recorded_, n), after = byOwner(now, n);
-    for (std::size_t i = 0; i < before.size(); ++i) {
-      if (same(before[i], after[i])) continue;
-      if (i == 0) {  // the window's own background
+    ByOwner before = byOwner(recorded_), after = byOwner(now);
+    // Every owner in both, so that the two walk in step.
+    for (const auto& [owner, items] : before) after.try_emplace(owner);
+    for (const auto& [owner, items] : after) before.try_emplace(owner);
+    for (auto b = before.begin(), a = after.begin(); b != before.end(); ++b, ++a) {
+      if (same(b->second, a->second)) continue;
+      if (b->first == forms::kWindowItem) {
         region = whole;
         break;
       }
-      for (const forms::Item* item : before[i]) region += pixelsReached(*item, view);
-      for (const forms::Item* item : after[i]) region += pixelsReached(*item, view);
+      for (const forms::Item* item : b->second) region += pixelsReached(*item, view);
+      for (const forms::Item* item : a->second) region += pixelsReached(*item, view);
     }
     region &= whole;
   }

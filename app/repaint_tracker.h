@@ -1,7 +1,7 @@
 // Which pixels of a window an event changed. A handler changes a handful of controls, and
 // repainting the whole bench after each one costs more than painting its pictures once;
 // the tracker keeps the display list as it was last painted, and after an event names the
-// places of the controls whose items differ now, old and new.
+// places of the controls and overlays whose items differ now, old and new.
 #pragma once
 
 #include <QRect>

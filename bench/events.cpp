@@ -51,6 +51,12 @@ constexpr Binding<LabBench> kBench[] = {
      "the grating in the tray: puts it on the stage"},
     {"xianshi", Event::Click, onBench<&LabBench::clearStage>,
      "the stage: takes off what lies on it"},
+    {"label20", Event::Click, onBench<&LabBench::recordReadings>,
+     "a click on the upper vernier window writes both windows' readings in the notebook"},
+    {"label21", Event::Click, onBench<&LabBench::recordReadings>,
+     "and so does one on the lower window"},
+    {"qingkong", Event::Click, onBench<&LabBench::clearNotebook>,
+     "the notebook's clear button rubs out everything written in it"},
 
     {Window::kSurface, Event::MouseMove, onBench<&LabBench::pointerOnBench>,
      "the bare bench clears the hints"},

@@ -44,7 +44,11 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
       crossVertical(window.control<Line>("Line10")),
       crossHorizontal(window.control<Line>("Line11")),
       spectrumLine(window.array<Line>("color")),
-      slitImage(spectrumLine(8)) {}
+      slitImage(spectrumLine(8)),
+      clearButton(window.control<Label>("qingkong")) {
+  window.addOverlay(notebookPage);
+  window.addOverlay(magnifier);
+}
 
 optics::Element LabBench::onStage() const {
   if (gratingOn()) return optics::Element::Grating;

@@ -8,9 +8,14 @@
 // keeps its last text): the named facts below only read it.
 #pragma once
 
+#include <optional>
+
+#include "bench/views.h"
 #include "forms/window.h"
+#include "optics/notebook.h"
 #include "optics/screws.h"
 #include "optics/setup.h"
+#include "optics/verniers.h"
 
 namespace bench {
 
@@ -21,9 +26,14 @@ inline optics::Button opticsButton(int button) {
   return optics::Button::Other;
 }
 
+// The two vernier windows of the divided circle.
+enum class VernierWindow { Upper, Lower };
+
 class LabBench {
  public:
   LabBench(forms::Window& window, forms::Window& titleWindow);
+  LabBench(const LabBench&) = delete;
+  LabBench& operator=(const LabBench&) = delete;
 
   // --- The experiment's variables. ---
   int telescopePosition = 0;  // 1 to 19
@@ -32,6 +42,7 @@ class LabBench {
   float firstFaceX = 0;       // across the field, the first face's cross image (1 to 3)
   float secondFaceX = 0;      // and the second face's (17 to 19)
   optics::ImageHeights imageHeights;  // both images' heights, moved by the three screws
+  optics::Notebook notebook;  // the readings the student wrote down, kept while the program runs
 
   // --- Named facts, read from the controls. ---
   bool lampLit() const { return glow.Visible; }
@@ -40,6 +51,12 @@ class LabBench {
   // The grating counts first: the two are never on the stage together.
   optics::Element onStage() const;
   optics::Setup setup() const;
+  // The vernier window the pointer rests on, while it reads: the magnifier shows it.
+  struct LookingInto {
+    VernierWindow window;
+    optics::Angle reading;
+  };
+  std::optional<LookingInto> lookingInto() const;
 
   // --- Start-up and shutdown. ---
   void load();
@@ -57,6 +74,8 @@ class LabBench {
   void takePrism();          // from the tray onto the stage
   void takeGrating();
   void clearStage();         // whatever is on the stage goes back to the tray
+  void recordReadings();     // both windows' readings, into the notebook
+  void clearNotebook();
 
   // --- Hints shown while the pointer rests on a part, and cleared by the bare bench. ---
   void pointerOnBench();
@@ -122,6 +141,11 @@ class LabBench {
   // The coloured lines 0 to 7 of the spectrum, and 8, the slit's white direct image.
   forms::ControlArray<forms::Line> spectrumLine;
   forms::Line& slitImage;
+  forms::Label& clearButton;  // the notebook's
+
+  // --- What the bench shows that is not a control, in front of them all. ---
+  NotebookPage notebookPage{*this};
+  Magnifier magnifier{*this};
 };
 
 }  // namespace bench

@@ -1,5 +1,7 @@
-// Reading the two vernier windows of the divided circle.
+// Reading the two vernier windows of the divided circle, looking into them through the
+// magnifier, and writing their readings down.
 #include "bench/lab_bench.h"
+#include "optics/spectrum.h"
 #include "optics/verniers.h"
 #include "scene/texts.h"
 
@@ -21,5 +23,29 @@ void readWindow(const LabBench& b, forms::Label& caption, optics::Angle optics::
 void LabBench::readUpperVernier() { readWindow(*this, upperReading, &optics::Readings::upper); }
 
 void LabBench::readLowerVernier() { readWindow(*this, lowerReading, &optics::Readings::lower); }
+
+// Whatever the pointer last moved onto, and whatever a handler showed or hid under it
+// since, the magnifier shows a window only while the pointer rests on it and the window
+// reads, by the rule its caption follows.
+std::optional<LabBench::LookingInto> LabBench::lookingInto() const {
+  const forms::Control* under = window.controlUnderPointer();
+  if (under != &upperVernier && under != &lowerVernier) return std::nullopt;
+  const auto r = optics::readings(telescopePosition, onStage());
+  if (!r) return std::nullopt;
+  if (under == &upperVernier) return LookingInto{VernierWindow::Upper, r->upper};
+  return LookingInto{VernierWindow::Lower, r->lower};
+}
+
+// Both windows at once, wherever the experiment takes a reading; with the grating, the line
+// on the hair goes with them.
+void LabBench::recordReadings() {
+  const optics::Element element = onStage();
+  const auto r = optics::readings(telescopePosition, element);
+  if (!r) return;
+  std::optional<optics::MercuryLine> line;
+  if (element == optics::Element::Grating)
+    line = optics::lineOnHair(telescopePosition, spectrumAnchor);
+  notebook.record({telescopePosition, element, *r, line});
+}
 
 }  // namespace bench

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "optics/notebook.h"
+
 namespace driver {
 
 Driver::Driver() { program.start(); }
@@ -53,6 +55,29 @@ bool Driver::turnTo(int position) {
       return false;
   }
   return lab.telescopePosition == position;
+}
+
+bool Driver::levelImages() {
+  // From the start five presses bring them level; each moves them 100 twips apart.
+  for (int i = 0; i < 20 && !lab.imageHeights.level(); ++i)
+    if (!press("Label13", 0, forms::kRightButton)) return false;
+  return lab.imageHeights.level();
+}
+
+bool Driver::recordTheWholeExperiment() {
+  const auto readAndRecord = [this](std::string_view window) {
+    return hover(window) && click(window);
+  };
+  if (!click("Label12") || !click("Label6")) return false;
+  for (const int face : {optics::kFirstFacePosition, optics::kSecondFacePosition}) {
+    if (!turnTo(face) || !levelImages() || !readAndRecord("label20")) return false;
+  }
+  if (!click("xianshi") || !click("Label8")) return false;
+  for (const int step : optics::kGratingSteps)
+    if (!turnTo(optics::kStraightThrough - step) || !readAndRecord("label20")) return false;
+  for (const int step : optics::kGratingSteps)
+    if (!turnTo(optics::kStraightThrough + step) || !readAndRecord("label21")) return false;
+  return true;
 }
 
 std::vector<int> Driver::visibleIndices(std::string_view key) const {

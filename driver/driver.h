@@ -79,6 +79,17 @@ class Driver {
   // the position; false if it cannot get there (without the grating it jumps).
   bool turnTo(int position);
 
+  // Right presses on screw a until the prism's two faces' images stand level; false if
+  // they do not.
+  bool levelImages();
+
+  // The whole experiment as a student works it, every reading written in the notebook:
+  // the lamp lit and the prism put on, its faces' images levelled with screw a, and a
+  // vernier window hovered and clicked squarely facing each face; then the grating, and the
+  // same at each line on the hair either side of the straight-through beam, the lower
+  // window last, at 14. False if a step cannot be made.
+  bool recordTheWholeExperiment();
+
   // The indices of an array's visible elements, e.g. visibleIndices("color").
   std::vector<int> visibleIndices(std::string_view key) const;
 };

@@ -17,6 +17,8 @@ struct Reach {
   Rect operator()(const ImageItem& i) const { return i.rect; }
   Rect operator()(const TextItem& t) const { return t.rect; }
   Rect operator()(const ShapeItem& s) const { return grown(s.rect, 2); }
+  // Smoothed edges touch the pixels their fractions fall in.
+  Rect operator()(const GradientItem& g) const { return grown(g.rect, 1); }
   Rect operator()(const LineItem& l) const {
     const Twips left = Twips(std::floor(std::min(l.x1, l.x2)));
     const Twips top = Twips(std::floor(std::min(l.y1, l.y2)));

@@ -51,11 +51,26 @@ struct TextItem {
   bool operator==(const TextItem&) const = default;
 };
 
-using Item = std::variant<ImageItem, LineItem, ShapeItem, TextItem>;
+// A rectangle or an ellipse filled with a linear gradient, its edges smoothed to the twip
+// and without border: `from` at the point (x1, y1), `to` at (x2, y2), two distinct points,
+// the colours mixed along that axis and held beyond its ends. With the two colours alike
+// it is a plain fill that may stand at a fraction of a pixel.
+struct GradientItem {
+  Rect rect;
+  ShapeKind shape = ShapeKind::Rectangle;
+  Colour from = 0;
+  Colour to = 0;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const GradientItem&) const = default;
+};
 
-// Which control an item draws: its place in the window's stacking order, or kWindowItem
-// for the window's own background.
+using Item = std::variant<ImageItem, LineItem, ShapeItem, TextItem, GradientItem>;
+
+// What an item draws: a control, by its place in the window's stacking order (0 the
+// front-most); kWindowItem, the window's own background; or one of the window's overlays,
+// overlayOwner(k) for the k-th one added.
 constexpr int kWindowItem = -1;
+constexpr int overlayOwner(int overlay) { return -2 - overlay; }
 
 struct DrawItem {
   int owner = kWindowItem;

@@ -22,6 +22,12 @@ Control* Window::controlAt(Twips x, Twips y) const {
   return nullptr;
 }
 
+Control* Window::controlUnderPointer() const {
+  return pointer_ ? controlAt(pointer_->first, pointer_->second) : nullptr;
+}
+
+void Window::addOverlay(const Overlay& overlay) { overlays_.push_back(&overlay); }
+
 Cursor Window::cursorAt(Twips x, Twips y) const {
   const Control* c = controlAt(x, y);
   if (c && c->cursor() != Cursor::Arrow) return c->cursor();
@@ -49,6 +55,11 @@ DisplayList Window::draw() const {
     c.draw(layout_, drawn);
     for (Item& item : drawn) list.items.push_back({i, std::move(item)});
   }
+  for (std::size_t k = 0; k < overlays_.size(); ++k) {
+    drawn.clear();
+    overlays_[k]->draw(drawn);
+    for (Item& item : drawn) list.items.push_back({overlayOwner(int(k)), std::move(item)});
+  }
   return list;
 }
 
@@ -72,12 +83,14 @@ void Window::raise(const Control* target, Event event, MouseArgs args) {
 }
 
 void Window::mouseDown(Twips x, Twips y, int button, int shift) {
+  pointer_ = {x, y};
   const Control* target = controlAt(x, y);
   pressed_ = button == kLeftButton ? target : nullptr;
   raise(target, Event::MouseDown, {kNoIndex, button, shift, x, y});
 }
 
 void Window::mouseUp(Twips x, Twips y, int button, int shift) {
+  pointer_ = {x, y};
   if (button != kLeftButton) return;
   const Control* pressed = std::exchange(pressed_, nullptr);
   if (pressed && pressed == controlAt(x, y))
@@ -85,6 +98,7 @@ void Window::mouseUp(Twips x, Twips y, int button, int shift) {
 }
 
 void Window::mouseMove(Twips x, Twips y, int buttons, int shift) {
+  pointer_ = {x, y};
   raise(controlAt(x, y), Event::MouseMove, {kNoIndex, buttons, shift, x, y});
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,15 @@
 #include "forms/runtime.h"
 
 namespace forms {
+
+// What a window shows in front of all its controls without being one of them: a view its
+// owner keeps, drawn from the owner's state whenever the window is drawn. It takes no
+// mouse; whatever lies under it still does.
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+  virtual void draw(std::vector<Item>& out) const = 0;
+};
 
 class Window {
  public:
@@ -45,9 +55,16 @@ class Window {
   // The front-most visible label or image under the point; null over the bare surface.
   Control* controlAt(Twips x, Twips y) const;
   Cursor cursorAt(Twips x, Twips y) const;
+  // The same where the pointer was at the last mouse event: what it rests on now, after
+  // a handler showed or hid controls there. Null before any mouse event.
+  Control* controlUnderPointer() const;
+
+  // Adds an overlay in front of the controls and of the overlays added before it. The
+  // window keeps a reference: the overlay must outlive it.
+  void addOverlay(const Overlay& overlay);
 
   // What the window shows now: its back colour, its background picture at natural size,
-  // then every visible control from the back-most to the front-most.
+  // every visible control from the back-most to the front-most, then the overlays.
   DisplayList draw() const;
 
   // Binds a handler to a control's event; kSurface names the window itself.
@@ -83,8 +100,10 @@ class Window {
   const WindowLayout& layout_;
   Runtime& runtime_;
   std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<const Overlay*> overlays_;
   std::map<std::pair<std::string, Event>, Handler, std::less<>> handlers_;
   const Control* pressed_ = nullptr;  // where the left button went down
+  std::optional<std::pair<Twips, Twips>> pointer_;  // where the last mouse event was
   bool visible_ = false;
   bool loaded_ = true;
   bool shownBefore_ = false;

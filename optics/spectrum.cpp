@@ -1,5 +1,7 @@
 #include "optics/spectrum.h"
 
+#include <cmath>
+
 #include "optics/number.h"
 
 namespace optics {
@@ -25,6 +27,11 @@ constexpr std::array<int, 11> kAnchorFromStraightThrough = {
     +770 + 300,  // 15
 };
 
+// Lines 0 to 3 are one order, seen at positions 11 to 15; 4 to 7 the other, at 5 to 9.
+bool orderInView(int line, int position) {
+  return line < 4 ? between(position, 11, 15) : between(position, 5, 9);
+}
+
 }  // namespace
 
 int spectrumAnchor(int position, int anchorStraightThrough) {
@@ -40,12 +47,38 @@ std::array<float, kSpectralLines> lineXs(double anchor) {
 }
 
 bool lineSeen(int line, float x, const Setup& s) {
-  const bool orderInView = line < 4 ? between(s.position, 11, 15) : between(s.position, 5, 9);
-  return orderInView && s.lampLit && s.gratingOn && x >= kBandLeft && x <= kBandRight;
+  return orderInView(line, s.position) && s.lampLit && s.gratingOn && x >= kBandLeft &&
+         x <= kBandRight;
 }
 
 bool slitImageSeen(const Setup& s) {
   return s.position == kStraightThrough && s.lampLit && s.gratingOn;
+}
+
+double wavelength(MercuryLine line) {
+  switch (line) {
+    case MercuryLine::Violet436: return 435.8;
+    case MercuryLine::Green546: return 546.1;
+    case MercuryLine::Yellow577: return 577.0;
+    case MercuryLine::Yellow579: return 579.1;
+  }
+  return 0;
+}
+
+MercuryLine mercuryLine(int line) {
+  // Lines 0 to 3 are laid out from the furthest out inward, 4 to 7 from the innermost out.
+  constexpr std::array<MercuryLine, 4> kOutwardIn = {MercuryLine::Yellow579, MercuryLine::Yellow577,
+                                                     MercuryLine::Green546, MercuryLine::Violet436};
+  return kOutwardIn[static_cast<std::size_t>(line < 4 ? line : kSpectralLines - 1 - line)];
+}
+
+std::optional<MercuryLine> lineOnHair(int position, int anchorStraightThrough) {
+  constexpr float kReach = (kLineOffsets[1] - kLineOffsets[0]) / 2.0f;
+  const auto xs = lineXs(spectrumAnchor(position, anchorStraightThrough));
+  for (int i = 0; i < kSpectralLines; ++i)
+    if (orderInView(i, position) && std::fabs(xs[static_cast<std::size_t>(i)] - kHair) < kReach)
+      return mercuryLine(i);
+  return std::nullopt;
 }
 
 }  // namespace optics

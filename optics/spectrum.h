@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "optics/setup.h"
 
@@ -29,5 +30,21 @@ inline constexpr float kBandRight = 13440;
 
 // The slit's direct image: straight through, with the lamp lit and the grating on.
 bool slitImageSeen(const Setup& setup);
+
+// The mercury lines the grating spreads. The longer the wavelength, the further out it is
+// diffracted: turning outward from the straight-through beam, the telescope meets the
+// violet line, the green one, then the two yellow ones.
+enum class MercuryLine { Violet436, Green546, Yellow577, Yellow579 };
+// The line's accepted wavelength in vacuum, in nanometres.
+double wavelength(MercuryLine line);
+// Which mercury line each of the eight coloured lines shows: in either order the line laid
+// out furthest from the straight-through beam is the longest wave.
+MercuryLine mercuryLine(int line);
+
+// The vertical hair across the field.
+inline constexpr float kHair = 12555;
+// The line of the order in view that stands on the hair at a position, the lines laid out
+// from the anchor at position 10: one within half the yellow pair's spacing of it.
+std::optional<MercuryLine> lineOnHair(int position, int anchorStraightThrough);
 
 }  // namespace optics

@@ -38,4 +38,26 @@ std::optional<Readings> readings(int position, Element element) {
   return std::nullopt;
 }
 
+int minutesOf(Angle a) { return a.degrees * 60 + a.minutes; }
+
+Angle angleOf(int minutes) {
+  constexpr int kTurn = 360 * 60;
+  const int m = (minutes % kTurn + kTurn) % kTurn;
+  return {m / 60, m % 60};
+}
+
+Scale scaleAt(Angle reading, int before, int after) {
+  const int zero = minutesOf(reading);
+  const int first = zero - zero % kMainDivision - before * kMainDivision;
+  Scale scale;
+  for (int i = 0; i <= before + after; ++i) {
+    const int at = first + i * kMainDivision;
+    const bool wholeDegree = at % 60 == 0;
+    scale.main.push_back({at, wholeDegree, angleOf(at).degrees});
+  }
+  for (int k = 0; k <= kVernierDivisions; ++k)
+    scale.vernier.push_back({zero + k * kVernierDivision, k % 5 == 0, k});
+  return scale;
+}
+
 }  // namespace optics

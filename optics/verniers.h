@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "optics/setup.h"
 
@@ -21,9 +22,40 @@ struct Angle {
 struct Readings {
   Angle upper;
   Angle lower;
+  bool operator==(const Readings&) const = default;
 };
 
 // The readings for the element at a position; none where the experiment takes none.
 std::optional<Readings> readings(int position, Element element);
+
+// An angle in minutes of arc, and back: whole minutes, the degrees taken round to 0..359.
+int minutesOf(Angle angle);
+Angle angleOf(int minutes);
+
+// The divided circle as a window shows it. The main scale has half-degree divisions, a
+// longer line and a figure at every degree. Against it runs the vernier: 30 divisions
+// spanning 29 of the main ones, a longer line and a figure at every fifth. A vernier
+// division is a minute shorter than a main one, so the vernier line that stands in line
+// with a main line counts the minutes from the main line before the vernier's zero.
+inline constexpr int kMainDivision = 30;  // minutes
+inline constexpr int kVernierDivisions = 30;
+inline constexpr int kVernierDivision =
+    kMainDivision * (kVernierDivisions - 1) / kVernierDivisions;  // minutes
+
+struct ScaleLine {
+  int at = 0;  // minutes round the circle from its 0° line, counting on past 360°
+  bool figured = false;  // longer, and figured
+  int figure = 0;  // the main scale's degrees (0 to 359), or the vernier's division
+};
+
+struct Scale {
+  std::vector<ScaleLine> main;  // left to right, as the angle grows
+  std::vector<ScaleLine> vernier;  // its lines 0 to 30
+};
+
+// The scale under a window that reads `reading`: the vernier's zero at the reading, and the
+// main scale from `before` divisions before the main line at or before the zero to `after`
+// divisions after it.
+Scale scaleAt(Angle reading, int before, int after);
 
 }  // namespace optics

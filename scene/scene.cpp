@@ -86,6 +86,12 @@ constexpr ControlRow image(std::string_view name, forms::Rect rect, std::string_
 
 constexpr int kNo = forms::kNoIndex;
 
+constexpr forms::Rect kNotebook{9900, 7995, 5400, 2445};
+constexpr forms::Rect kMagnifier{9900, 10500, 5400, 990};
+// The notebook's clear button, in its top right corner.
+constexpr forms::Rect kClearNotebook{kNotebook.left + kNotebook.width - 795, kNotebook.top + 75,
+                                     630, 270};
+
 // Form1, front-most first.
 constexpr ControlRow kBench[] = {
     hotspot("tiao", 2, {6720, 2760, 1095, 975}, false),
@@ -178,6 +184,8 @@ constexpr ControlRow kBench[] = {
     image("Image4", {3360, 840, 3360, 3000}, "cloth", true, false),
     image("Image1", {720, 840, 6000, 3000}, "tray", false, true),
     text("Label1", kNo, {9840, 600, 5295, 5415}, text::kInstructions, kSong12, true),
+    // The notebook's clear button; the bench draws the notebook and the button's face.
+    hotspot("qingkong", kNo, kClearNotebook, true),
 };
 
 // Form2: the banner over the laboratory photo.
@@ -204,5 +212,7 @@ constexpr forms::WindowLayout kTitleWindow{
 const forms::WindowLayout& benchWindow() { return kBenchWindow; }
 const forms::WindowLayout& titleWindow() { return kTitleWindow; }
 std::span<const TelescopeView> telescopeViews() { return kTelescope; }
+forms::Rect notebookArea() { return kNotebook; }
+forms::Rect magnifierArea() { return kMagnifier; }
 
 }  // namespace scene

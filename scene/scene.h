@@ -22,4 +22,11 @@ struct TelescopeView {
 };
 std::span<const TelescopeView> telescopeViews();  // positions 1 to 19, in order
 
+// The free lower right corner of the bench, right of every telescope picture and below the
+// field of view, holds what is not a control: the lab notebook, and under it the magnified
+// vernier window while the student looks into one. No control lies there but the
+// notebook's own clear button.
+forms::Rect notebookArea();
+forms::Rect magnifierArea();
+
 }  // namespace scene

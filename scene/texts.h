@@ -1,6 +1,8 @@
 // Every text the student can read, in one place: captions, messages and readings.
 #pragma once
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -58,6 +60,81 @@ inline constexpr std::string_view kErrorTitle = "运行时错误";
 // A vernier reading as the windows' captions show it: "28°44′".
 inline std::string angleText(int degrees, int minutes) {
   return std::to_string(degrees) + "°" + std::to_string(minutes) + "′";
+}
+
+// The magnified vernier windows' names, and the figures on their scales.
+inline constexpr std::string_view kUpperVernier = "上游标";
+inline constexpr std::string_view kLowerVernier = "下游标";
+inline std::string scaleFigure(int figure) { return std::to_string(figure); }
+
+// The lab notebook: its title, its clear button, the line it shows while empty, and the
+// headings of what is written in it.
+inline constexpr std::string_view kNotebook = "实验记录";
+inline constexpr std::string_view kClearNotebook = "清空";
+inline constexpr std::string_view kNotebookEmpty = "单击读数窗口，记下两个窗口的读数";
+inline constexpr std::string_view kReadingsInOrder = "读数：上游标  下游标";
+inline constexpr std::string_view kPrism = "三棱镜";
+inline constexpr std::string_view kFirstFace = "第一面";
+inline constexpr std::string_view kSecondFace = "第二面";
+inline constexpr std::string_view kGrating = "光栅";
+inline constexpr std::string_view kLeftOfBeam = "左侧";
+inline constexpr std::string_view kRightOfBeam = "右侧";
+inline constexpr std::string_view kDiffractionAngle = "衍射角θ";
+inline constexpr std::string_view kYellow = "黄";
+inline constexpr std::string_view kGreen = "绿";
+inline constexpr std::string_view kViolet = "紫";
+
+// A worked-out angle, from minutes of arc: "12°46.5′", the tenth of a minute shown only
+// where it is not nought.
+inline std::string workedAngleText(double minutes) {
+  const long tenths = std::lround(minutes * 10);
+  std::string text = std::to_string(tenths / 600);
+  text += "°";
+  text += std::to_string(tenths % 600 / 10);
+  if (tenths % 10 != 0) (text += ".") += std::to_string(tenths % 10);
+  return text += "′";
+}
+
+// A number to a given count of decimals; a negative one takes a true minus, and with
+// `withSign` a positive one a plus.
+inline std::string decimalText(double value, int decimals, bool withSign = false) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.*f", decimals, std::fabs(value));
+  const bool nought = std::string_view(digits).find_first_not_of("0.") == std::string_view::npos;
+  std::string text = value < 0 && !nought ? "−" : withSign ? "+" : "";
+  return text += digits;
+}
+
+// The prism's apex angle by autocollimation, from phi, the telescope's turn between the
+// faces' normals.
+inline std::string apexText(double phi, double apex) {
+  std::string text = "φ = ";
+  text += workedAngleText(phi);
+  text += "，顶角 A = 180° − φ = ";
+  return text += workedAngleText(apex);
+}
+
+// The grating's spacing from the green line, in micrometres and in lines a millimetre.
+inline std::string spacingText(double nanometres) {
+  std::string text = "光栅常数 d = λ绿 / sin θ = ";
+  text += decimalText(nanometres / 1000, 3);
+  text += " µm，即 ";
+  text += decimalText(1e6 / nanometres, 1);
+  return text += " 条/mm";
+}
+
+// A wavelength worked out from the spacing, beside the accepted one.
+inline std::string wavelengthText(std::string_view colour, double measured, double accepted,
+                                  double differencePercent) {
+  std::string text = "λ";
+  text += colour;
+  text += " = d sin θ = ";
+  text += decimalText(measured, 1);
+  text += " nm，公认 ";
+  text += decimalText(accepted, 1);
+  text += " nm，偏差 ";
+  text += decimalText(differencePercent, 2, true);
+  return text += "%";
 }
 
 }  // namespace scene::text

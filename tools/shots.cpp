@@ -92,6 +92,13 @@ const Scenario kScenarios[] = {
     {"bench-telescope-1", [](driver::Driver& d) { return d.turnTo(1); }},
     {"bench-telescope-10", [](driver::Driver& d) { return d.turnTo(10); }},
     {"bench-telescope-19", [](driver::Driver& d) { return d.turnTo(19); }},
+    {"vernier-12",
+     [](driver::Driver& d) {
+       d.lab.switchLamp();
+       d.lab.takeGrating();
+       return d.turnTo(12) && d.hover("label20");
+     }},
+    {"notebook", [](driver::Driver& d) { return d.recordTheWholeExperiment(); }},
 };
 
 // Left to right in rows: a picture's name above it, on the bench paper for transparent

@@ -17,6 +17,10 @@ EM_JS(void, page_ellipse, (int x, int y, int w, int h, int fill, int border, int
       { Module.page.shape(true, x, y, w, h, fill, border, bw); });
 EM_JS(void, page_rectangle, (int x, int y, int w, int h, int fill, int border, int bw),
       { Module.page.shape(false, x, y, w, h, fill, border, bw); });
+EM_JS(void, page_gradient,
+      (int ellipse, int x, int y, int w, int h, double x1, double y1, double x2, double y2,
+       int from, int to),
+      { Module.page.gradient(ellipse, x, y, w, h, x1, y1, x2, y2, from, to); });
 EM_JS(void, page_text,
       (const char* text, int x, int y, int w, int h, double pixels, double baseline, int bold,
        int colour),

@@ -15,6 +15,9 @@ void page_fill(int x, int y, int width, int height, int colour);
 void page_line(double x1, double y1, double x2, double y2, int width, int colour);
 void page_ellipse(int x, int y, int width, int height, int fill, int border, int borderWidth);
 void page_rectangle(int x, int y, int width, int height, int fill, int border, int borderWidth);
+// A smooth-edged rectangle or ellipse filled with a gradient along (x1, y1)-(x2, y2).
+void page_gradient(int ellipse, int x, int y, int width, int height, double x1, double y1,
+                   double x2, double y2, int from, int to);
 // Lines one em (`pixels`) apart from the top of the box, each baseline `baseline` of an em
 // below its line's top, wrapped at the box's width and never clipped.
 void page_text(const char* text, int x, int y, int width, int height, double pixels,

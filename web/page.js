@@ -159,6 +159,19 @@
       ctx.fill();
       ctx.stroke();
     },
+    gradient(ellipse, x, y, width, height, x1, y1, x2, y2, from, to) {
+      // A gradient along no length has no direction: the first colour alone.
+      const fill = x1 === x2 && y1 === y2 ? null : ctx.createLinearGradient(x1, y1, x2, y2);
+      if (fill) {
+        fill.addColorStop(0, colour(from));
+        fill.addColorStop(1, colour(to));
+      }
+      ctx.fillStyle = fill || colour(from);
+      ctx.beginPath();
+      if (ellipse) ctx.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
+      else ctx.rect(x, y, width, height);
+      ctx.fill();
+    },
     // One em a line from the top of its box, wrapped at its width, never clipped.
     text(text, x, y, width, height, pixels, baseline, bold, rgb) {
       ctx.font = (bold ? 'bold ' : '') + pixels + 'px SpectroSong';

@@ -77,6 +77,14 @@ struct Executor {
     draw(b.x, b.y, b.width, b.height, rgb(shape.fill), rgb(shape.border), border);
   }
 
+  void operator()(const forms::GradientItem& fill) const {
+    const auto b = d.box(fill.rect);
+    page_gradient(fill.shape == forms::ShapeKind::Circle, b.x, b.y, b.width, b.height,
+                  d.originX + fill.x1 * d.perTwip, d.originY + fill.y1 * d.perTwip,
+                  d.originX + fill.x2 * d.perTwip, d.originY + fill.y2 * d.perTwip,
+                  rgb(fill.from), rgb(fill.to));
+  }
+
   void operator()(const forms::TextItem& text) const {
     const auto b = d.box(text.rect);
     // Sizes in points at 96 dots per inch, whole pixels at actual size as on the desktop.

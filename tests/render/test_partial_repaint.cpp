@@ -157,3 +157,31 @@ TEST_F(PartialRepaint, EveryGestureLeavesTheScreenAsAFreshPaintWould) {
 }
 
 }  // namespace
+
+namespace {
+
+// The magnifier and the notebook are no controls: their items have owners of their own,
+// which the tracker must repaint as it does a control's, coming, changing and going.
+TEST_F(PartialRepaint, TheMagnifierAndTheNotebookLeaveTheScreenAsAFreshPaintWould) {
+  const std::vector<std::pair<std::string, std::function<void()>>> tour = {
+      {"the lamp switched on", [&] { click(f.lampSwitch); }},
+      {"the grating put on", [&] { click(f.gratingInTray); }},
+      {"the telescope turned to 12", [&] { turnTo(12); }},
+      {"the pointer on the upper window: magnified", [&] { hover(f.upperVernier); }},
+      {"the pointer on the lower window: magnified", [&] { hover(f.lowerVernier); }},
+      {"a click there: written down", [&] { click(f.lowerVernier); }},
+      {"the pointer on the lamp table: the magnifier goes", [&] { hover(f.lampTable); }},
+      {"the telescope turned to 8", [&] { turnTo(8); }},
+      {"a click on the upper window there", [&] { hover(f.upperVernier), click(f.upperVernier); }},
+      {"the pointer on the bare bench", [&] { hover(QPoint(1066, 733)); }},
+      {"the notebook cleared", [&] { click(f.clearButton); }},
+  };
+  expectScreenIsFresh("the bench came up");
+  for (const auto& [step, act] : tour) {
+    act();
+    expectScreenIsFresh(step);
+  }
+  EXPECT_TRUE(f.notebook.empty());
+}
+
+}  // namespace

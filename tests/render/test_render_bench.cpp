@@ -97,6 +97,26 @@ TEST(RenderBench, EveryCharacterTheStudentReadsIsInTheFontThatDrawsIt) {
         for (const optics::Angle& a : {r->upper, r->lower})
           readings.push_back(t::angleText(a.degrees, a.minutes));
   for (const std::string& reading : readings) texts.emplace_back(forms::Font{}, reading);
+  // The notebook's page and the magnifier, in their fonts: empty, and once the whole
+  // experiment is written down, with either window under the lens.
+  std::vector<forms::TextItem> drawn;
+  {
+    Bench b;
+    const auto keep = [&](const forms::Overlay& overlay) {
+      std::vector<forms::Item> items;
+      overlay.draw(items);
+      for (forms::Item& item : items)
+        if (auto* t = std::get_if<forms::TextItem>(&item)) drawn.push_back(std::move(*t));
+    };
+    keep(b.lab.notebookPage);
+    ASSERT_TRUE(b.recordTheWholeExperiment());
+    keep(b.lab.notebookPage);
+    for (const char* window : {"label20", "label21"}) {
+      b.hover(window);
+      keep(b.lab.magnifier);
+    }
+  }
+  for (const forms::TextItem& t : drawn) texts.emplace_back(t.font, t.text);
   const forms::Font windowFont = scene::benchWindow().font;
   for (const auto& [font, text] : texts) {
     const QFont qfont = app::toQFont(font.family.empty() ? windowFont : font);

@@ -141,3 +141,50 @@ TEST(Numbers, IntegerConversionRoundsHalfToEvenAndOverflowsLoudly) {
 }
 
 }  // namespace
+
+// Something drawn over the whole window, as a magnifier or a notebook would be.
+class Cover final : public forms::Overlay {
+ public:
+  explicit Cover(forms::Colour colour) : colour_(colour) {}
+  void draw(std::vector<forms::Item>& out) const override {
+    out.push_back(forms::ShapeItem{{0, 0, 400, 400}, forms::ShapeKind::Rectangle, colour_, 0});
+  }
+
+ private:
+  forms::Colour colour_;
+};
+
+TEST_F(FormsTest, OverlaysDrawInFrontOfEveryControlEachUnderItsOwnOwnerAndTakeNoMouse) {
+  const Cover first(1), second(2);
+  window.addOverlay(first);
+  window.addOverlay(second);
+  const forms::DisplayList list = window.draw();
+  ASSERT_GE(list.items.size(), 2u);
+  const forms::DrawItem& last = list.items.back();
+  const forms::DrawItem& beforeLast = list.items[list.items.size() - 2];
+  EXPECT_EQ(beforeLast.owner, forms::overlayOwner(0));
+  EXPECT_EQ(std::get<forms::ShapeItem>(beforeLast.item).fill, 1u);
+  EXPECT_EQ(last.owner, forms::overlayOwner(1));
+  // Their owners are neither a control's place nor the window's own.
+  for (const int owner : {last.owner, beforeLast.owner}) {
+    EXPECT_LT(owner, 0);
+    EXPECT_NE(owner, forms::kWindowItem);
+  }
+  // The mouse still reaches the control under them.
+  window.mouseDown(10, 10, forms::kLeftButton);
+  EXPECT_EQ(events.front(), (Recorded{"front", Event::MouseDown, -1, 1}));
+}
+
+TEST_F(FormsTest, WhatThePointerRestsOnFollowsEveryMouseEventAndWhatAHandlerHides) {
+  EXPECT_EQ(window.controlUnderPointer(), nullptr) << "before the mouse came";
+  window.mouseMove(10, 10);
+  EXPECT_EQ(window.controlUnderPointer(), window.find("front"));
+  // Hidden under the resting pointer: what lies behind it now.
+  window.find("front")->Visible = false;
+  EXPECT_EQ(window.controlUnderPointer(), window.find("back"));
+  // A press and a release carry the pointer too, without a move.
+  window.mouseDown(260, 10, forms::kRightButton);
+  EXPECT_EQ(window.controlUnderPointer(), nullptr);
+  window.mouseUp(160, 10, forms::kLeftButton);
+  EXPECT_EQ(window.controlUnderPointer(), window.find("spot", 2));
+}

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "optics/cross_image.h"
+#include "optics/notebook.h"
 #include "optics/screws.h"
 #include "optics/spectrum.h"
 #include "optics/telescope.h"
@@ -140,6 +141,115 @@ TEST(Optics, TheVerniersOpenAndReadAtTheMeasuringConfigurations) {
         const int apart = ((lower - upper) % 21600 + 21600) % 21600;
         EXPECT_NEAR(apart, 10800, 20) << "position " << position;
       }
+}
+
+TEST(Optics, TheLineOnTheHairIsTheOneTheFieldShowsThere) {
+  // The green line 546.1 nm is diffracted least of the three, the yellow 579.1 nm most:
+  // turning out from the straight-through beam the hair meets green at 8 and 12, then one
+  // yellow line at 7 and 13 and the other at 6 and 14. Elsewhere no line stands on it.
+  using optics::MercuryLine;
+  struct Case {
+    int position;
+    std::optional<MercuryLine> line;
+  };
+  const Case cases[] = {
+      {6, MercuryLine::Yellow579}, {7, MercuryLine::Yellow577}, {8, MercuryLine::Green546},
+      {12, MercuryLine::Green546}, {13, MercuryLine::Yellow577}, {14, MercuryLine::Yellow579},
+      {5, std::nullopt},           {9, std::nullopt},            {10, std::nullopt},
+      {11, std::nullopt},          {15, std::nullopt},           {2, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(optics::lineOnHair(c.position, 11790), c.line) << "position " << c.position;
+  EXPECT_LT(optics::wavelength(MercuryLine::Green546), optics::wavelength(MercuryLine::Yellow577));
+  EXPECT_LT(optics::wavelength(MercuryLine::Yellow577), optics::wavelength(MercuryLine::Yellow579));
+}
+
+// A student's reading of a scale: the main line at or before the vernier's zero, and the
+// minutes of the vernier line that stands in line with a main line.
+std::optional<optics::Angle> readBack(const optics::Scale& scale) {
+  const int zero = scale.vernier.front().at;
+  std::optional<int> before;
+  for (const optics::ScaleLine& m : scale.main)
+    if (m.at <= zero) before = m.at;
+  if (!before) return std::nullopt;
+  for (int k = 0; k < optics::kVernierDivisions; ++k)
+    for (const optics::ScaleLine& m : scale.main)
+      if (m.at == scale.vernier[std::size_t(k)].at) return optics::angleOf(*before + k);
+  return std::nullopt;
+}
+
+TEST(Optics, EveryReadingReadsBackFromItsScale) {
+  int read = 0;
+  for (int position = optics::kFirstPosition; position <= optics::kLastPosition; ++position)
+    for (const Element e : {Element::Prism, Element::Grating})
+      if (const auto r = optics::readings(position, e))
+        for (const optics::Angle& reading : {r->upper, r->lower}) {
+          const optics::Scale scale = optics::scaleAt(reading, 1, 32);
+          EXPECT_EQ(readBack(scale), reading) << "position " << position;
+          ++read;
+        }
+  EXPECT_EQ(read, 16) << "eight configurations, two windows each";
+}
+
+TEST(Optics, TheVernierSpansTwentyNineMainDivisionsInThirtyAndIsFiguredEveryFifth) {
+  // 28°44′: the zero stands 14′ past 28°30′, short of 29°; its 14th line meets 35°30′, as
+  // 28°44′ + 14 × 29′ = 28°44′ + 6°46′ = 35°30′.
+  const optics::Scale scale = optics::scaleAt({28, 44}, 1, 32);
+  ASSERT_EQ(scale.vernier.size(), 31u);
+  EXPECT_EQ(scale.vernier.front().at, 28 * 60 + 44);
+  EXPECT_EQ(scale.vernier.back().at - scale.vernier.front().at, 29 * 30);
+  EXPECT_EQ(scale.vernier[14].at, 35 * 60 + 30);
+  std::vector<int> vernierFigures, coinciding;
+  for (std::size_t k = 0; k < scale.vernier.size(); ++k) {
+    if (scale.vernier[k].figured) vernierFigures.push_back(scale.vernier[k].figure);
+    for (const optics::ScaleLine& m : scale.main)
+      if (m.at == scale.vernier[k].at) coinciding.push_back(int(k));
+  }
+  EXPECT_EQ(vernierFigures, (std::vector<int>{0, 5, 10, 15, 20, 25, 30}));
+  EXPECT_EQ(coinciding, std::vector<int>{14});
+  // The main scale: from 28°0′ in half degrees, a figure at every whole degree.
+  EXPECT_EQ(scale.main.front().at, 28 * 60);
+  for (std::size_t i = 0; i < scale.main.size(); ++i) {
+    const optics::ScaleLine& m = scale.main[i];
+    EXPECT_EQ(m.at, 28 * 60 + 30 * int(i));
+    EXPECT_EQ(m.figured, i % 2 == 0);
+    if (m.figured) {
+      EXPECT_EQ(m.figure, 28 + int(i) / 2);
+    }
+  }
+}
+
+TEST(Optics, TheScaleRunsOnThroughNoughtDegrees) {
+  // 359°50′: the figures after 359 start again at 0, and the reading reads back.
+  const optics::Scale past = optics::scaleAt({359, 50}, 1, 32);
+  std::vector<int> figures;
+  for (const optics::ScaleLine& m : past.main)
+    if (m.figured && figures.size() < 4) figures.push_back(m.figure);
+  EXPECT_EQ(figures, (std::vector<int>{359, 0, 1, 2}));
+  EXPECT_EQ(readBack(past), (optics::Angle{359, 50}));
+  // 0°10′ with two divisions before: the main scale starts at 359°.
+  const optics::Scale before = optics::scaleAt({0, 10}, 2, 32);
+  ASSERT_TRUE(before.main.front().figured);
+  EXPECT_EQ(before.main.front().figure, 359);
+  EXPECT_EQ(readBack(before), (optics::Angle{0, 10}));
+}
+
+TEST(Optics, TheTelescopeTurnsTheShortWayRoundTheCircle) {
+  struct Case {
+    optics::Angle from, to;
+    int minutes;
+  };
+  const Case cases[] = {
+      {{324, 13}, {84, 8}, 119 * 60 + 55},  // through 360°: 35°47′ + 84°8′
+      {{84, 8}, {324, 13}, 119 * 60 + 55},  // the other way
+      {{144, 21}, {264, 22}, 120 * 60 + 1},
+      {{359, 50}, {0, 10}, 20},
+      {{0, 0}, {180, 0}, 180 * 60},
+      {{10, 0}, {10, 0}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(optics::turnedThrough(c.from, c.to), c.minutes)
+        << c.from.degrees << "°" << c.from.minutes << "′ to " << c.to.degrees << "°" << c.to.minutes << "′";
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "bench/drawing.h"
+
+#include <cmath>
+
+namespace bench::drawing {
+
+namespace {
+
+// The bench paper's colour, as the picture generator draws it.
+constexpr Colour kBenchPaper = rgb(0xD4, 0xE4, 0xF2);
+constexpr Colour kShadowInk = rgb(0x3C, 0x48, 0x58);
+
+int channel(Colour c, int shift) { return int(c >> shift & 0xFF); }
+
+forms::GradientItem gradient(Rect r, forms::ShapeKind shape, Colour from, Colour to, float x1,
+                             float y1, float x2, float y2) {
+  return {r, shape, from, to, x1, y1, x2, y2};
+}
+
+}  // namespace
+
+Colour mix(Colour a, Colour b, double t) {
+  Colour out = 0;
+  for (const int shift : {0, 8, 16}) {
+    const double v = channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t;
+    out |= Colour(std::lround(std::fmin(255, std::fmax(0, v)))) << shift;
+  }
+  return out;
+}
+
+void line(std::vector<Item>& out, float x1, float y1, float x2, float y2, Colour colour) {
+  out.emplace_back(forms::LineItem{x1, y1, x2, y2, 1, colour});
+}
+
+forms::GradientItem fill(Rect r, Colour colour) { return fromAbove(r, colour, colour); }
+
+forms::GradientItem fromAbove(Rect r, Colour top, Colour bottom) {
+  const float x = float(r.left);
+  return gradient(r, forms::ShapeKind::Rectangle, top, bottom, x, float(r.top), x,
+                  float(r.top + r.height));
+}
+
+void roundedRect(std::vector<Item>& out, Rect r, Twips radius, Colour lit, Colour shaded) {
+  const float x1 = float(r.left), y1 = float(r.top);
+  const float x2 = float(r.left + r.width), y2 = float(r.top + r.height);
+  const auto piece = [&](Rect p, forms::ShapeKind shape) {
+    out.push_back(gradient(p, shape, lit, shaded, x1, y1, x2, y2));
+  };
+  const Twips d = 2 * radius;
+  piece(inset(r, 0, radius, 0, radius), forms::ShapeKind::Rectangle);
+  piece(inset(r, radius, 0, radius, 0), forms::ShapeKind::Rectangle);
+  for (const Twips left : {r.left, r.left + r.width - d})
+    for (const Twips top : {r.top, r.top + r.height - d})
+      piece({left, top, d, d}, forms::ShapeKind::Circle);
+}
+
+void shadow(std::vector<Item>& out, Rect r, Twips radius) {
+  // Three layers, each a little further and fainter, stand in for a blur.
+  constexpr double kDepth[] = {0.12, 0.22, 0.34};
+  for (int i = 0; i < 3; ++i) {
+    const Twips offset = kShadowReach - pixels(1 + i);
+    const Colour c = mix(kBenchPaper, kShadowInk, kDepth[i]);
+    roundedRect(out, {r.left + offset, r.top + offset, r.width, r.height}, radius, c, c);
+  }
+}
+
+forms::TextItem textItem(Rect r, std::string_view s, const forms::Font& family, double points,
+                         Colour colour, bool bold) {
+  return {r, std::string(s), forms::Font{family.family, points, bold}, colour};
+}
+
+int pixelSize(double points) { return int(std::lround(points * 96.0 / 72.0)); }
+
+}  // namespace bench::drawing

@@ -1,0 +1,183 @@
+// The lab notebook: a page of paper on the bench, where a click on a vernier window writes
+// down both windows' readings, and which works out the apex angle, the grating's spacing
+// and the yellow lines' wavelengths as soon as their readings are there.
+#include "bench/drawing.h"
+#include "bench/lab_bench.h"
+#include "bench/views.h"
+#include "optics/notebook.h"
+#include "scene/scene.h"
+#include "scene/texts.h"
+
+namespace bench {
+
+void LabBench::clearNotebook() { notebook.clear(); }
+
+namespace {
+
+using namespace drawing;
+namespace text = scene::text;
+
+constexpr Twips kCorner = pixels(3);
+constexpr Colour kEdge = rgb(0xC9, 0xC2, 0xB4);
+constexpr Colour kPaperLit = rgb(0xFF, 0xFE, 0xFA);
+constexpr Colour kPaperShaded = rgb(0xEF, 0xEA, 0xDE);
+constexpr Colour kRule = rgb(0xC8, 0xD6, 0xE6);
+constexpr Colour kPrint = rgb(0x4A, 0x4F, 0x57);
+constexpr Colour kInk = rgb(0x1D, 0x3A, 0x8A);
+constexpr Colour kFaint = rgb(0x8C, 0x92, 0x9A);
+constexpr Colour kButtonEdge = rgb(0x8E, 0x95, 0x9E);
+constexpr Colour kButtonLit = rgb(0xFF, 0xFF, 0xFF);
+constexpr Colour kButtonShaded = rgb(0xD3, 0xD7, 0xDD);
+constexpr double kTitlePoints = 10.5;
+constexpr double kPoints = 9;
+constexpr double kSmallPoints = 8;
+
+// Across the page, in pixels from its left edge.
+constexpr int kMargin = 8;
+// The order of a pair of readings, beside the title.
+constexpr int kLegend = 84;
+constexpr int kFaceColumns[] = {56, 190};  // each face's name, then its two readings
+constexpr int kFaceName = 40;
+constexpr int kSideColumns[] = {74, 168};  // each side's two readings
+constexpr int kReadingWidth = 44;
+constexpr int kSwatch = 32;  // the colour on the hair, and its name
+constexpr int kColourName = 44;
+constexpr int kThetaColumn = 264;
+// Down the page, in pixels from its top edge.
+constexpr int kTitleRow = 3;
+constexpr int kPrismRow = 25;
+constexpr int kApexRow = 39;
+constexpr int kGratingRow = 56;  // its headings; a row a step out from the beam below
+constexpr int kRowPitch = 14;
+constexpr int kSpacingRow = 115;
+constexpr int kRulesAbove[] = {22, 54, 112};
+
+// Writing on the page, at places in pixels from its top left corner.
+class Page {
+ public:
+  Page(std::vector<Item>& out, Rect paper, const forms::Font& family)
+      : out_(out), paper_(paper), family_(family) {}
+
+  void write(int x, int y, std::string_view s, Colour colour, double points = kPoints,
+             bool bold = false) const {
+    out_.push_back(textItem({paper_.left + pixels(x), paper_.top + pixels(y),
+                             paper_.width - pixels(x), pixels(pixelSize(points) + 6)},
+                            s, family_, points, colour, bold));
+  }
+  void readings(int x, int y, const optics::Readings& r) const {
+    write(x, y, text::angleText(r.upper.degrees, r.upper.minutes), kInk);
+    write(x + kReadingWidth, y, text::angleText(r.lower.degrees, r.lower.minutes), kInk);
+  }
+  void rule(int y) const {
+    const float at = float(paper_.top + pixels(y));
+    line(out_, float(paper_.left + pixels(kMargin)), at,
+         float(paper_.left + paper_.width - pixels(kMargin)), at, kRule);
+  }
+  void swatch(int x, int y, Colour colour) const {
+    const Rect r{paper_.left + pixels(x), paper_.top + pixels(y), pixels(9), pixels(9)};
+    out_.push_back(fill(r, kPrint));
+    out_.push_back(fill(inset(r, pixels(1), pixels(1), pixels(1), pixels(1)), colour));
+  }
+
+ private:
+  std::vector<Item>& out_;
+  Rect paper_;
+  const forms::Font& family_;
+};
+
+std::string_view colourName(optics::MercuryLine line) {
+  switch (line) {
+    case optics::MercuryLine::Violet436:
+      return text::kViolet;
+    case optics::MercuryLine::Green546:
+      return text::kGreen;
+    case optics::MercuryLine::Yellow577:
+    case optics::MercuryLine::Yellow579:
+      return text::kYellow;
+  }
+  return {};
+}
+
+// The colour the field of view draws a mercury line in.
+Colour lineColour(const LabBench& bench, optics::MercuryLine line) {
+  for (int i = 0; i < optics::kSpectralLines; ++i)
+    if (optics::mercuryLine(i) == line) return bench.spectrumLine(i).colour;
+  return kPrint;
+}
+
+void drawButton(std::vector<Item>& out, const forms::Label& button, const forms::Font& family) {
+  const Rect r = button.rect;
+  roundedRect(out, r, pixels(4), kButtonEdge, kButtonEdge);
+  roundedRect(out, inset(r, pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3), kButtonLit,
+              kButtonShaded);
+  const Twips width = pixels(2 * pixelSize(kPoints));
+  out.push_back(
+      textItem({r.left + (r.width - width) / 2, r.top + pixels(1), width + pixels(2), r.height},
+               text::kClearNotebook, family, kPoints, kPrint));
+}
+
+}  // namespace
+
+void NotebookPage::draw(std::vector<Item>& out) const {
+  using optics::Element;
+  const optics::Notebook& notebook = bench_.notebook;
+  const Rect paper = standing(scene::notebookArea());
+  shadow(out, paper, kCorner);
+  roundedRect(out, paper, kCorner, kEdge, kEdge);
+  roundedRect(out, inset(paper, pixels(1), pixels(1), pixels(1), pixels(1)), kCorner - pixels(1),
+              kPaperLit, kPaperShaded);
+  const Page page(out, paper, bench_.window.layout().font);
+  page.write(kMargin, kTitleRow, text::kNotebook, kPrint, kTitlePoints, true);
+  page.write(kLegend, kTitleRow + 4, text::kReadingsInOrder, kFaint, kSmallPoints);
+  drawButton(out, bench_.clearButton, bench_.window.layout().font);
+  for (const int y : kRulesAbove) page.rule(y);
+
+  // The prism: both faces' readings, then the apex angle.
+  page.write(kMargin, kPrismRow, text::kPrism, kPrint);
+  const int faces[] = {optics::kFirstFacePosition, optics::kSecondFacePosition};
+  const std::string_view faceNames[] = {text::kFirstFace, text::kSecondFace};
+  for (int i = 0; i < 2; ++i) {
+    page.write(kFaceColumns[i], kPrismRow, faceNames[i], kPrint);
+    if (const optics::Record* r = notebook.find(faces[i], Element::Prism))
+      page.readings(kFaceColumns[i] + kFaceName, kPrismRow, r->readings);
+  }
+  if (const auto apex = notebook.apexAngle())
+    page.write(kFaceColumns[0], kApexRow, text::apexText(apex->phi, apex->apex), kInk);
+
+  // The grating: a row a step out from the straight-through beam, both sides' readings,
+  // the colour on the hair and the diffraction angle; then the spacing and wavelengths.
+  page.write(kMargin, kGratingRow, text::kGrating, kPrint);
+  page.write(kSideColumns[0], kGratingRow, text::kLeftOfBeam, kPrint);
+  page.write(kSideColumns[1], kGratingRow, text::kRightOfBeam, kPrint);
+  page.write(kThetaColumn, kGratingRow, text::kDiffractionAngle, kPrint);
+  int row = kGratingRow;
+  for (const int step : optics::kGratingSteps) {
+    row += kRowPitch;
+    const int sides[] = {optics::kStraightThrough - step, optics::kStraightThrough + step};
+    bool named = false;
+    for (int i = 0; i < 2; ++i) {
+      const optics::Record* r = notebook.find(sides[i], Element::Grating);
+      if (!r) continue;
+      page.readings(kSideColumns[i], row, r->readings);
+      if (named || !r->line) continue;
+      page.swatch(kSwatch, row + 4, lineColour(bench_, *r->line));
+      page.write(kColourName, row, colourName(*r->line), kPrint);
+      named = true;
+    }
+    if (const auto d = notebook.diffraction(step))
+      page.write(kThetaColumn, row, text::workedAngleText(d->theta), kInk);
+  }
+  row = kSpacingRow;
+  if (const auto d = notebook.spacing()) page.write(kMargin, row, text::spacingText(*d), kInk);
+  for (const int step : optics::kGratingSteps)
+    if (const auto w = notebook.wavelength(step)) {
+      row += kRowPitch;
+      page.write(
+          kMargin, row,
+          text::wavelengthText(colourName(w->line), w->measured, w->accepted, w->differencePercent),
+          kInk);
+    }
+  if (notebook.empty()) page.write(kMargin, kSpacingRow, text::kNotebookEmpty, kFaint);
+}
+
+}  // namespace bench

@@ -1,0 +1,204 @@
+// The lab notebook: a left click on a vernier window writes down both windows' readings,
+// and the notebook works out the apex angle and the grating's figures from them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bench_fixture.h"
+#include "optics/notebook.h"
+
+namespace {
+
+using optics::Element;
+using optics::MercuryLine;
+using testing_support::Bench;
+
+// Every text the notebook's page shows now.
+std::vector<std::string> pageTexts(const Bench& b) {
+  std::vector<forms::Item> items;
+  b.lab.notebookPage.draw(items);
+  std::vector<std::string> texts;
+  for (const forms::Item& item : items)
+    if (const auto* t = std::get_if<forms::TextItem>(&item)) texts.push_back(t->text);
+  return texts;
+}
+
+bool shows(const Bench& b, const std::string& text) {
+  const auto texts = pageTexts(b);
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
+  Bench b;
+  b.openBench();
+  ASSERT_TRUE(b.recordTheWholeExperiment());
+  ASSERT_TRUE(b.runtime.messages.empty());
+  const optics::Notebook& n = b.lab.notebook;
+
+  // The prism. From the first face to the second the upper window turns from 324°13′ to
+  // 84°8′, through 360°: 35°47′ + 84°8′ = 119°55′; the lower from 144°21′ to 264°22′,
+  // 120°1′. Their mean, phi = (7195′ + 7201′) / 2 = 7198′ = 119°58′, and the apex angle
+  // A = 180° − 119°58′ = 60°2′.
+  const auto apex = n.apexAngle();
+  ASSERT_TRUE(apex);
+  EXPECT_EQ(apex->phi, 7198);
+  EXPECT_EQ(apex->apex, 3602);
+  EXPECT_TRUE(shows(b, "φ = 119°58′，顶角 A = 180° − φ = 60°2′"));
+
+  // The grating. Between the same line on either side the telescope turns through twice
+  // the diffraction angle, so theta is half the windows' mean turn, a quarter of their sum
+  // (a quarter of the mean would halve every angle and double the spacing, to 4.909 µm).
+  //   green, 8 and 12:   54°21′ − 28°44′ = 25°37′, 234°15′ − 208°46′ = 25°29′;
+  //                      (1537′ + 1529′) / 4 = 766.5′ = 12°46.5′
+  //   yellow, 7 and 13:  55°2′ − 27°58′ = 27°4′, 234°50′ − 208°2′ = 26°48′;
+  //                      (1624′ + 1608′) / 4 = 808′ = 13°28′
+  //   yellow, 6 and 14:  55°8′ − 28°5′ = 27°3′, 235°8′ − 207°55′ = 27°13′;
+  //                      (1623′ + 1633′) / 4 = 814′ = 13°34′
+  struct Step {
+    int step;
+    MercuryLine line;
+    double theta;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {2, MercuryLine::Green546, 766.5, "12°46.5′"},
+      {3, MercuryLine::Yellow577, 808, "13°28′"},
+      {4, MercuryLine::Yellow579, 814, "13°34′"},
+  };
+  for (const Step& s : steps) {
+    const auto d = n.diffraction(s.step);
+    ASSERT_TRUE(d) << "step " << s.step;
+    EXPECT_EQ(d->line, s.line) << "step " << s.step;
+    EXPECT_EQ(d->theta, s.theta) << "step " << s.step;
+    EXPECT_TRUE(shows(b, s.shown)) << s.shown;
+  }
+
+  // The spacing from green: sin 12°46.5′ = 0.221123, d = 546.1 nm / 0.221123 = 2469.67 nm,
+  // 2.470 µm, and 10^6 / 2469.67 = 404.9 lines a millimetre.
+  ASSERT_TRUE(n.spacing());
+  EXPECT_NEAR(*n.spacing(), 2469.67, 0.01);
+  EXPECT_TRUE(shows(b, "光栅常数 d = λ绿 / sin θ = 2.470 µm，即 404.9 条/mm"));
+
+  // The yellow lines: lambda = d sin theta.
+  //   2469.67 × sin 13°28′ = 2469.67 × 0.232880 = 575.13 nm; (575.13 − 577.0) / 577.0 = −0.32%
+  //   2469.67 × sin 13°34′ = 2469.67 × 0.234577 = 579.33 nm; (579.33 − 579.1) / 579.1 = +0.04%
+  struct Yellow {
+    int step;
+    double measured, accepted, percent;
+    const char* shown;
+  };
+  const Yellow yellows[] = {
+      {3, 575.13, 577.0, -0.323, "λ黄 = d sin θ = 575.1 nm，公认 577.0 nm，偏差 −0.32%"},
+      {4, 579.33, 579.1, 0.039, "λ黄 = d sin θ = 579.3 nm，公认 579.1 nm，偏差 +0.04%"},
+  };
+  for (const Yellow& y : yellows) {
+    const auto w = n.wavelength(y.step);
+    ASSERT_TRUE(w) << "step " << y.step;
+    EXPECT_NEAR(w->measured, y.measured, 0.01);
+    EXPECT_EQ(w->accepted, y.accepted);
+    EXPECT_NEAR(w->differencePercent, y.percent, 0.001);
+    EXPECT_TRUE(shows(b, y.shown)) << y.shown;
+  }
+  EXPECT_FALSE(n.wavelength(2)) << "the green line gives the spacing, not a wavelength";
+
+  // The clear button rubs it all out, and the page asks for readings again.
+  b.click("qingkong");
+  EXPECT_TRUE(n.empty());
+  EXPECT_FALSE(n.apexAngle());
+  EXPECT_FALSE(n.spacing());
+  EXPECT_TRUE(shows(b, "单击读数窗口，记下两个窗口的读数"));
+}
+
+TEST(Notebook, WorksOutAFigureOnlyOnceItsReadingsAreThere) {
+  const optics::Record firstFace{2, Element::Prism, {{324, 13}, {144, 21}}, {}};
+  const optics::Record secondFace{18, Element::Prism, {{84, 8}, {264, 22}}, {}};
+  const optics::Record green8{8, Element::Grating, {{54, 21}, {234, 15}}, MercuryLine::Green546};
+  const optics::Record green12{12, Element::Grating, {{28, 44}, {208, 46}}, MercuryLine::Green546};
+  const optics::Record yellow13{13, Element::Grating, {{27, 58}, {208, 2}}, MercuryLine::Yellow577};
+  const optics::Record yellow7{7, Element::Grating, {{55, 2}, {234, 50}}, MercuryLine::Yellow577};
+  // The same place, another line on the hair: no diffraction angle from the pair.
+  const optics::Record green7{7, Element::Grating, {{55, 2}, {234, 50}}, MercuryLine::Green546};
+  struct Case {
+    const char* situation;
+    std::vector<optics::Record> records;
+    bool apex, steps3, spacing, wavelength3;
+  };
+  const Case cases[] = {
+      {"nothing written", {}, false, false, false, false},
+      {"the first face alone", {firstFace}, false, false, false, false},
+      {"both faces", {firstFace, secondFace}, true, false, false, false},
+      {"one side of the yellow line", {yellow13}, false, false, false, false},
+      {"the yellow pair without the green", {yellow13, yellow7}, false, true, false, false},
+      {"the green on one side only", {yellow13, yellow7, green12}, false, true, false, false},
+      {"everything for the yellow line",
+       {yellow13, yellow7, green12, green8},
+       false,
+       true,
+       true,
+       true},
+      {"two lines at one step", {yellow13, green7, green12, green8}, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    optics::Notebook n;
+    for (const optics::Record& r : c.records) n.record(r);
+    EXPECT_EQ(bool(n.apexAngle()), c.apex);
+    EXPECT_EQ(bool(n.diffraction(3)), c.steps3);
+    EXPECT_EQ(bool(n.spacing()), c.spacing);
+    EXPECT_EQ(bool(n.wavelength(3)), c.wavelength3);
+  }
+}
+
+TEST(Notebook, WritingAConfigurationAgainReplacesItsReadings) {
+  optics::Notebook n;
+  n.record({2, Element::Prism, {{324, 13}, {144, 21}}, {}});
+  n.record({18, Element::Prism, {{84, 8}, {264, 22}}, {}});
+  // Written again with the first face a degree further on in both windows: each window
+  // turns a degree less, phi = 118°58′ and the apex angle 61°2′.
+  n.record({2, Element::Prism, {{325, 13}, {145, 21}}, {}});
+  ASSERT_TRUE(n.find(2, Element::Prism));
+  EXPECT_EQ(n.find(2, Element::Prism)->readings.upper, (optics::Angle{325, 13}));
+  ASSERT_TRUE(n.apexAngle());
+  EXPECT_EQ(n.apexAngle()->apex, 61 * 60 + 2);
+  EXPECT_FALSE(n.find(2, Element::Grating)) << "the grating at 2 is another configuration";
+}
+
+// Lamp lit, grating on and the telescope turned to a position through real presses.
+void gratingAt(Bench& b, int position) {
+  b.click("Label12");
+  b.click("Label8");
+  b.turnTo(position);
+}
+
+TEST(Notebook, AClickWritesDownOnlyWhereTheWindowsRead) {
+  {
+    Bench b;
+    gratingAt(b, 12);
+    b.press("label20", forms::kNoIndex, forms::kRightButton);
+    EXPECT_TRUE(b.lab.notebook.empty()) << "a right press is no click";
+    // With the lamp off the open windows still read; the green line stays on the hair.
+    b.click("Label12");
+    b.click("label20");
+    b.click("label21");
+    const optics::Record* r = b.lab.notebook.find(12, Element::Grating);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->readings.upper, (optics::Angle{28, 44}));
+    EXPECT_EQ(r->readings.lower, (optics::Angle{208, 46}));
+    EXPECT_EQ(r->line, MercuryLine::Green546);
+    EXPECT_TRUE(shows(b, "28°44′"));
+    EXPECT_TRUE(shows(b, "208°46′"));
+  }
+  {
+    // Only the bench's rules open a window; open them where no reading is taken.
+    Bench b;
+    gratingAt(b, 9);
+    b.lab.upperVernier.Visible = b.lab.lowerVernier.Visible = true;
+    b.click("label20");
+    b.click("label21");
+    EXPECT_TRUE(b.lab.notebook.empty());
+  }
+}
+
+}  // namespace
