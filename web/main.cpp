@@ -52,14 +52,17 @@ EMSCRIPTEN_KEEPALIVE void web_start() {
 }
 
 // What the page needs before the first frame, as JSON: its title, the picture under the
-// margins, the picture files and the cursors with their hot spots.
+// margins, the picture files with their natural widths, and the cursors with their hot
+// spots.
 EMSCRIPTEN_KEEPALIVE const char* web_assets() {
   static std::string json;
   json = "{\"title\":" + quoted(scene::text::kExperimentName) +
          ",\"paper\":" + quoted(scene::benchWindow().background) + ",\"pictures\":{";
   const char* comma = "";
   for (const scene::Picture& picture : scene::pictures()) {
-    json += comma + quoted(picture.key) + ":" + quoted(fileName(scene::resourcePath(picture)));
+    json += comma + quoted(picture.key) + ":{\"file\":" +
+            quoted(fileName(scene::resourcePath(picture))) +
+            ",\"width\":" + std::to_string(picture.width) + "}";
     comma = ",";
   }
   json += "},\"cursors\":[";

@@ -12,15 +12,19 @@
   const types = { jpg: 'image/jpeg', gif: 'image/gif', png: 'image/png' };
   const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 
-  // Every picture file decodes at once, off the main thread; a frame that finds one not
-  // yet decoded is drawn again when it is.
+  // A picture file stays encoded until a frame first wants it; it then decodes off the
+  // main thread, and the frame is drawn again when it has. So the page decodes only the
+  // pictures it shows, at the one scale the screen needs.
+  const available = new Set(Object.keys(assets.files));
   const decoded = new Map();
   const decoding = new Map();
-  for (const [file, base64] of Object.entries(assets.files)) {
-    if (!types[file.split('.').pop()]) continue;
-    const blob = new Blob([bytes(base64)], { type: types[file.split('.').pop()] });
-    decoding.set(file, createImageBitmap(blob).then((bitmap) => decoded.set(file, bitmap)));
-    if (!file.endsWith('.png')) delete assets.files[file];  // cursors are kept as data URLs
+  function decode(file) {
+    if (!decoding.has(file)) {
+      const blob = new Blob([bytes(assets.files[file])], { type: types[file.split('.').pop()] });
+      if (!file.endsWith('.png')) delete assets.files[file];  // cursors are kept as data URLs
+      decoding.set(file, createImageBitmap(blob).then((bitmap) => decoded.set(file, bitmap)));
+    }
+    return decoding.get(file);
   }
   const font = new FontFace('SpectroSong', bytes(assets.font));
   delete assets.font;
@@ -46,17 +50,16 @@
   // The 2x picture when the canvas shows a picture larger than its 1x size, if there
   // is one; the 1x picture otherwise.
   function picture(key, width) {
-    const file = info.pictures[key];
-    const one = decoded.get(file);
-    if (!one) {
-      missing.add(file);
+    const { file, width: natural } = info.pictures[key];
+    const fine = file.replace(/\.(\w+)$/, '@2x.$1');
+    const wanted = width > natural && available.has(fine) ? fine : file;
+    const image = decoded.get(wanted);
+    if (!image) {
+      decode(wanted);
+      missing.add(wanted);
       return null;
     }
-    if (width > one.width) {
-      const two = decoded.get(file.replace(/\.(\w+)$/, '@2x.$1'));
-      if (two) return two;
-    }
-    return one;
+    return image;
   }
 
   // The bench's paper under the whole canvas, mirrored at the design area's edges so
