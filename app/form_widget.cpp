@@ -44,13 +44,8 @@ FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures,
   setCursor(pictures_.cursor(cursor_, viewport().zoom, devicePixelRatioF()));
 }
 
-QSizeF FormWidget::designSize() const {
-  const forms::WindowLayout& layout = window_.layout();
-  return QSizeF(layout.designWidth, layout.designHeight) / kTwipsPerPixel;
-}
-
 forms::Viewport FormWidget::viewport() const {
-  return zoom_.viewport(QSizeF(size()), designSize());
+  return zoom_.viewport(QSizeF(size()), app::designSize(window_.layout()));
 }
 
 void FormWidget::resizeEvent(QResizeEvent*) {

@@ -21,8 +21,6 @@ class FormWidget : public QWidget {
   forms::Window& window() const { return window_; }
   // Through which the widget shows its window's design area, at its present size.
   forms::Viewport viewport() const;
-  // The design area's size in logical pixels at actual size.
-  QSizeF designSize() const;
   // The scale of pictures the widget draws on its screen now.
   int pictureScale() const;
   // Called once, when the widget has first been painted, with its picture scale.

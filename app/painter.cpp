@@ -187,10 +187,10 @@ bool paintPaper(QPainter& p, const Executor& execute, const forms::ImageItem& ba
 void paintList(QPainter& p, const forms::DisplayList& list, const PictureBook& pictures,
                const Surface& surface, const QRegion& exposed) {
   p.fillRect(QRect(QPoint(0, 0), surface.size), toQColor(list.backColour));
-  p.setRenderHint(QPainter::SmoothPixmapTransform,
-                  surface.view.zoom * surface.density != pictureScale(surface.view.zoom,
-                                                                       surface.density));
   const Executor execute{p, pictures, surface};
+  // Pictures drawn at another size than their own are resampled smoothly.
+  p.setRenderHint(QPainter::SmoothPixmapTransform,
+                  surface.view.zoom * surface.density != execute.scale);
   // Of the window's background, only what lies in the design area is ever seen, unless it
   // continues into margins.
   const QSize design(list.designWidth / kTwipsPerPixel, list.designHeight / kTwipsPerPixel);

@@ -79,11 +79,7 @@ QRect QtRuntime::screenRoom() const {
 }
 
 double QtRuntime::screenZoom() const {
-  const forms::WindowLayout& bench = scene::benchWindow();
-  return zoom_
-      .viewport(QSizeF(screenRoom().size()),
-                QSizeF(bench.designWidth, bench.designHeight) / kTwipsPerPixel)
-      .zoom;
+  return zoom_.viewport(QSizeF(screenRoom().size()), designSize(scene::benchWindow())).zoom;
 }
 
 void QtRuntime::showBox(bool error, std::string_view title, std::string_view prompt) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "forms/layout.h"
 #include "forms/viewport.h"
 
 namespace app {
@@ -20,6 +21,11 @@ struct ZoomSetting {
     return forms::fitted(client.width(), client.height(), design.width(), design.height());
   }
 };
+
+// A window's design area in logical pixels at actual size.
+inline QSizeF designSize(const forms::WindowLayout& layout) {
+  return QSizeF(layout.designWidth, layout.designHeight) / forms::kTwipsPerPixel;
+}
 
 // "fit", or a zoom from 0.25 to 8; none for anything else.
 inline std::optional<ZoomSetting> parseZoom(const QString& text) {

@@ -12,16 +12,21 @@ void nameScrew(LabBench& b, forms::Label& letter) {
   for (forms::Label* l : {&b.letterA, &b.letterB, &b.letterC}) l->Visible = l == &letter;
 }
 
+// Either levelling screw moves the two faces' images against each other. The new heights
+// are drawn only where the telescope sees a face, and the windows follow whether the
+// images are now level.
+void turnLevelling(LabBench& b, optics::LevellingScrew screw, int button) {
+  optics::turnLevellingScrew(b.imageHeights, screw, opticsButton(button));
+  b.placeCrossImage();
+  b.showVerniers();
+}
+
 }  // namespace
 
 void LabBench::turnScrewA(int button) {
   nameScrew(*this, letterA);
-  // The left button lowers the first face's image and raises the second's. The new
-  // heights are drawn only where the telescope sees a face, and the windows follow
-  // whether the images are now level.
-  optics::turnLevellingScrew(imageHeights, optics::LevellingScrew::A, opticsButton(button));
-  placeCrossImage();
-  showVerniers();
+  // The left button lowers the first face's image and raises the second's.
+  turnLevelling(*this, optics::LevellingScrew::A, button);
 }
 
 void LabBench::turnScrewB(int button) {
@@ -30,9 +35,7 @@ void LabBench::turnScrewB(int button) {
   elevationCaption(1).Visible = false;
   nameScrew(*this, letterB);
   // The left button raises the first face's image and lowers the second's.
-  optics::turnLevellingScrew(imageHeights, optics::LevellingScrew::B, opticsButton(button));
-  placeCrossImage();
-  showVerniers();
+  turnLevelling(*this, optics::LevellingScrew::B, button);
 }
 
 void LabBench::turnElevationScrew(int button) {

@@ -20,16 +20,18 @@ forms::Control& Driver::control(std::string_view key, int index) const {
   return *c;
 }
 
-std::optional<Point> Driver::pointOn(std::string_view key, int index) const {
-  const forms::Control& target = control(key, index);
+std::optional<Point> pointOn(const forms::Window& window, const forms::Control& target) {
   const forms::Rect r = target.bounds();
-  // The centre first, then the rectangle on a grid of whole pixels.
   const Point centre{r.left + r.width / 2, r.top + r.height / 2};
   if (window.controlAt(centre.x, centre.y) == &target) return centre;
   for (forms::Twips y = r.top; y < r.top + r.height; y += forms::kTwipsPerPixel)
     for (forms::Twips x = r.left; x < r.left + r.width; x += forms::kTwipsPerPixel)
       if (window.controlAt(x, y) == &target) return Point{x, y};
   return std::nullopt;
+}
+
+std::optional<Point> Driver::pointOn(std::string_view key, int index) const {
+  return driver::pointOn(window, control(key, index));
 }
 
 bool Driver::press(std::string_view key, int index, int button) {

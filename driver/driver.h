@@ -46,6 +46,11 @@ struct Point {
   forms::Twips y;
 };
 
+// A point where the control is the front-most one of its window that takes the mouse: its
+// centre if possible, else the first on a grid of whole pixels. None if it is hidden or
+// covered everywhere.
+std::optional<Point> pointOn(const forms::Window& window, const forms::Control& target);
+
 // The program, started: the bench is loaded behind the title window.
 class Driver {
  public:

@@ -22,6 +22,7 @@
 #include "app/qt_runtime.h"
 #include "app/startup.h"
 #include "bench/program.h"
+#include "driver/driver.h"
 #include "scene/scene.h"
 
 namespace {
@@ -100,15 +101,14 @@ struct Bench {
 
   // A pixel where the control is the front-most one that takes the mouse.
   QPoint pointOn(const forms::Control& target) const {
-    const forms::Rect r = target.bounds();
-    for (forms::Twips y = r.top + r.height / 2; y < r.top + r.height; y += kTwipsPerPixel)
-      for (forms::Twips x = r.left + r.width / 2; x < r.left + r.width; x += kTwipsPerPixel)
-        if (program.benchWindow.controlAt(x, y) == &target) {
-          const forms::Viewport view = widget->viewport();
-          return {int(view.pixelX(x + 7)), int(view.pixelY(y + 7))};
-        }
-    std::fprintf(stderr, "%s takes the mouse nowhere\n", target.displayName().c_str());
-    std::abort();
+    const auto p = driver::pointOn(program.benchWindow, target);
+    if (!p) {
+      std::fprintf(stderr, "%s takes the mouse nowhere\n", target.displayName().c_str());
+      std::abort();
+    }
+    // The middle of the pixel the point lies in.
+    const forms::Viewport view = widget->viewport();
+    return {int(view.pixelX(p->x + 7)), int(view.pixelY(p->y + 7))};
   }
 
   void send(QEvent::Type type, QPoint at, Qt::MouseButton button) {

@@ -20,6 +20,7 @@
 #include "app/picture_book.h"
 #include "app/qt_text.h"
 #include "app/startup.h"
+#include "app/zoom.h"
 #include "driver/driver.h"
 #include "scene/pictures.h"
 
@@ -50,12 +51,9 @@ QImage paint(const forms::Window& window, const app::PictureBook& pictures, cons
   QImage image(screen.size * screen.density, QImage::Format_RGB32);
   image.setDevicePixelRatio(screen.density);
   QPainter painter(&image);
-  const forms::WindowLayout& layout = window.layout();
+  const app::ZoomSetting zoom = screen.fitted ? app::ZoomSetting{} : app::ZoomSetting{1.0};
   const forms::Viewport view =
-      screen.fitted ? forms::fitted(screen.size.width(), screen.size.height(),
-                                    double(layout.designWidth) / forms::kTwipsPerPixel,
-                                    double(layout.designHeight) / forms::kTwipsPerPixel)
-                    : forms::Viewport{};
+      zoom.viewport(QSizeF(screen.size), app::designSize(window.layout()));
   app::paintList(painter, window.draw(), pictures, {view, screen.size, screen.density});
   return image;
 }

@@ -13,6 +13,7 @@
 
 #include "app/qt_runtime.h"
 #include "bench/program.h"
+#include "driver/driver.h"
 #include "render_support.h"
 
 namespace {
@@ -63,13 +64,9 @@ class PartialRepaint : public ::testing::Test {
 
   // A pixel where the control is the front-most one that takes the mouse.
   QPoint pointOn(const forms::Control& target) const {
-    const forms::Rect r = target.bounds();
-    for (forms::Twips y = r.top; y < r.top + r.height; y += kTwipsPerPixel)
-      for (forms::Twips x = r.left; x < r.left + r.width; x += kTwipsPerPixel)
-        if (program.benchWindow.controlAt(x, y) == &target)
-          return {x / kTwipsPerPixel, y / kTwipsPerPixel};
-    ADD_FAILURE() << target.displayName() << " takes the mouse nowhere";
-    return {0, 0};
+    const auto p = driver::pointOn(program.benchWindow, target);
+    if (!p) ADD_FAILURE() << target.displayName() << " takes the mouse nowhere";
+    return p ? QPoint(p->x / kTwipsPerPixel, p->y / kTwipsPerPixel) : QPoint(0, 0);
   }
 
   void press(const forms::Control& target, Qt::MouseButton button) {
