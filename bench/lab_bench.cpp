@@ -9,9 +9,10 @@ using forms::Image;
 using forms::Label;
 using forms::Line;
 
-LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
+LabBench::LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork& paperwork)
     : window(window),
       titleWindow(titleWindow),
+      paperwork(paperwork),
       instructions(window.control<Label>("Label1")),
       lampSwitch(window.control<Label>("Label12")),
       lampCaption(window.control<Label>("Label2")),
@@ -45,7 +46,9 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
       crossHorizontal(window.control<Line>("Line11")),
       spectrumLine(window.array<Line>("color")),
       slitImage(spectrumLine(8)),
-      clearButton(window.control<Label>("qingkong")) {
+      clearButton(window.control<Label>("qingkong")),
+      saveButton(window.control<Label>("baocun")),
+      printButton(window.control<Label>("dayin")) {
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
 }

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "bench/paperwork.h"
 #include "bench/views.h"
 #include "forms/window.h"
 #include "optics/notebook.h"
@@ -31,7 +32,7 @@ enum class VernierWindow { Upper, Lower };
 
 class LabBench {
  public:
-  LabBench(forms::Window& window, forms::Window& titleWindow);
+  LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork& paperwork);
   LabBench(const LabBench&) = delete;
   LabBench& operator=(const LabBench&) = delete;
 
@@ -42,7 +43,7 @@ class LabBench {
   float firstFaceX = 0;       // across the field, the first face's cross image (1 to 3)
   float secondFaceX = 0;      // and the second face's (17 to 19)
   optics::ImageHeights imageHeights;  // both images' heights, moved by the three screws
-  optics::Notebook notebook;  // the readings the student wrote down, kept while the program runs
+  optics::Notebook notebook;  // the readings the student wrote down, kept between runs
 
   // --- Named facts, read from the controls. ---
   bool lampLit() const { return glow.Visible; }
@@ -75,7 +76,9 @@ class LabBench {
   void takeGrating();
   void clearStage();         // whatever is on the stage goes back to the tray
   void recordReadings();     // both windows' readings, into the notebook
-  void clearNotebook();
+  void clearNotebook();      // once the student has said yes
+  void saveReport();
+  void printReport();
 
   // --- Hints shown while the pointer rests on a part, and cleared by the bare bench. ---
   void pointerOnBench();
@@ -101,6 +104,7 @@ class LabBench {
 
   forms::Window& window;
   forms::Window& titleWindow;
+  Paperwork& paperwork;
 
   // --- Controls. ---
   forms::Label& instructions;
@@ -141,7 +145,10 @@ class LabBench {
   // The coloured lines 0 to 7 of the spectrum, and 8, the slit's white direct image.
   forms::ControlArray<forms::Line> spectrumLine;
   forms::Line& slitImage;
-  forms::Label& clearButton;  // the notebook's
+  // The notebook's buttons.
+  forms::Label& clearButton;
+  forms::Label& saveButton;
+  forms::Label& printButton;
 
   // --- What the bench shows that is not a control, in front of them all. ---
   NotebookPage notebookPage{*this};

@@ -3,6 +3,7 @@
 // and the yellow lines' wavelengths as soon as their readings are there.
 #include "bench/drawing.h"
 #include "bench/lab_bench.h"
+#include "bench/report.h"
 #include "bench/views.h"
 #include "optics/notebook.h"
 #include "scene/scene.h"
@@ -10,7 +11,20 @@
 
 namespace bench {
 
-void LabBench::clearNotebook() { notebook.clear(); }
+void LabBench::clearNotebook() {
+  if (notebook.empty()) return;
+  if (!window.runtime().ask(scene::text::kClearQuestion, scene::text::kNotebook,
+                            scene::text::kYes, scene::text::kNo))
+    return;
+  notebook.clear();
+  paperwork.keep(notebookJson(notebook));
+}
+
+void LabBench::saveReport() {
+  paperwork.save(makeReport(notebook, paperwork.now()), readingsCsv(notebook));
+}
+
+void LabBench::printReport() { paperwork.print(makeReport(notebook, paperwork.now())); }
 
 namespace {
 
@@ -38,11 +52,11 @@ constexpr int kMargin = 8;
 constexpr int kLegend = 84;
 constexpr int kFaceColumns[] = {56, 190};  // each face's name, then its two readings
 constexpr int kFaceName = 40;
-constexpr int kSideColumns[] = {74, 168};  // each side's two readings
+constexpr int kSideColumns[] = {96, 186};  // each side's two readings
 constexpr int kReadingWidth = 44;
 constexpr int kSwatch = 32;  // the colour on the hair, and its name
 constexpr int kColourName = 44;
-constexpr int kThetaColumn = 264;
+constexpr int kThetaColumn = 280;
 // Down the page, in pixels from its top edge.
 constexpr int kTitleRow = 3;
 constexpr int kPrismRow = 25;
@@ -85,18 +99,6 @@ class Page {
   const forms::Font& family_;
 };
 
-std::string_view colourName(optics::MercuryLine line) {
-  switch (line) {
-    case optics::MercuryLine::Violet436:
-      return text::kViolet;
-    case optics::MercuryLine::Green546:
-      return text::kGreen;
-    case optics::MercuryLine::Yellow577:
-    case optics::MercuryLine::Yellow579:
-      return text::kYellow;
-  }
-  return {};
-}
 
 // The colour the field of view draws a mercury line in.
 Colour lineColour(const LabBench& bench, optics::MercuryLine line) {
@@ -105,7 +107,9 @@ Colour lineColour(const LabBench& bench, optics::MercuryLine line) {
   return kPrint;
 }
 
-void drawButton(std::vector<Item>& out, const forms::Label& button, const forms::Font& family) {
+// A two-character caption, centred on the button.
+void drawButton(std::vector<Item>& out, const forms::Label& button, std::string_view caption,
+                const forms::Font& family) {
   const Rect r = button.rect;
   roundedRect(out, r, pixels(4), kButtonEdge, kButtonEdge);
   roundedRect(out, inset(r, pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3), kButtonLit,
@@ -113,7 +117,7 @@ void drawButton(std::vector<Item>& out, const forms::Label& button, const forms:
   const Twips width = pixels(2 * pixelSize(kPoints));
   out.push_back(
       textItem({r.left + (r.width - width) / 2, r.top + pixels(1), width + pixels(2), r.height},
-               text::kClearNotebook, family, kPoints, kPrint));
+               caption, family, kPoints, kPrint));
 }
 
 }  // namespace
@@ -129,7 +133,10 @@ void NotebookPage::draw(std::vector<Item>& out) const {
   const Page page(out, paper, bench_.window.layout().font);
   page.write(kMargin, kTitleRow, text::kNotebook, kPrint, kTitlePoints, true);
   page.write(kLegend, kTitleRow + 4, text::kReadingsInOrder, kFaint, kSmallPoints);
-  drawButton(out, bench_.clearButton, bench_.window.layout().font);
+  const forms::Font& font = bench_.window.layout().font;
+  drawButton(out, bench_.clearButton, text::kClearNotebook, font);
+  drawButton(out, bench_.printButton, text::kPrintReport, font);
+  drawButton(out, bench_.saveButton, text::kSaveReport, font);
   for (const int y : kRulesAbove) page.rule(y);
 
   // The prism: both faces' readings, then the apex angle.
@@ -161,7 +168,7 @@ void NotebookPage::draw(std::vector<Item>& out) const {
       page.readings(kSideColumns[i], row, r->readings);
       if (named || !r->line) continue;
       page.swatch(kSwatch, row + 4, lineColour(bench_, *r->line));
-      page.write(kColourName, row, colourName(*r->line), kPrint);
+      page.write(kColourName, row, lineName(*r->line), kPrint);
       named = true;
     }
     if (const auto d = notebook.diffraction(step))
@@ -174,7 +181,7 @@ void NotebookPage::draw(std::vector<Item>& out) const {
       row += kRowPitch;
       page.write(
           kMargin, row,
-          text::wavelengthText(colourName(w->line), w->measured, w->accepted, w->differencePercent),
+          text::wavelengthText(lineName(w->line), w->measured, w->accepted, w->differencePercent),
           kInk);
     }
   if (notebook.empty()) page.write(kMargin, kSpacingRow, text::kNotebookEmpty, kFaint);

@@ -21,11 +21,14 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
-// Every message box is answered at once and recorded; the screen is 1280 x 1024 unless a
+// Every message box is answered at once and recorded, and so is every question, with the
+// answer a test chose (yes unless it says otherwise); the screen is 1280 x 1024 unless a
 // test says otherwise.
 class HeadlessRuntime : public forms::Runtime {
  public:
   std::vector<Message> messages;
+  std::vector<Message> questions;
+  bool answer = true;
   std::vector<std::string> failures;
   forms::Twips screenW = 1280 * forms::kTwipsPerPixel;
   forms::Twips screenH = 1024 * forms::kTwipsPerPixel;
@@ -33,12 +36,36 @@ class HeadlessRuntime : public forms::Runtime {
   void MsgBox(std::string_view prompt, std::string_view title) override {
     messages.push_back({std::string(prompt), std::string(title)});
   }
+  bool ask(std::string_view prompt, std::string_view title, std::string_view,
+           std::string_view) override {
+    questions.push_back({std::string(prompt), std::string(title)});
+    return answer;
+  }
   forms::Twips screenWidth() const override { return screenW; }
   forms::Twips screenHeight() const override { return screenH; }
   void windowChanged(forms::Window&, forms::WindowChange) override {}
 
  protected:
   void reportFailure(std::string_view message) override { failures.emplace_back(message); }
+};
+
+// The notebook's papers, recorded: every report saved or printed, with the CSV offered
+// beside it, and the JSON kept after each change. The clock stands where a test sets it.
+class HeadlessPaperwork : public bench::Paperwork {
+ public:
+  bench::ReportTime time{2026, 12, 13, 9, 30};
+  std::vector<bench::Report> saved;
+  std::vector<std::string> csv;
+  std::vector<bench::Report> printed;
+  std::vector<std::string> kept;
+
+  bench::ReportTime now() const override { return time; }
+  void save(const bench::Report& report, std::string_view readingsCsv) override {
+    saved.push_back(report);
+    csv.emplace_back(readingsCsv);
+  }
+  void print(const bench::Report& report) override { printed.push_back(report); }
+  void keep(std::string_view notebookJson) override { kept.emplace_back(notebookJson); }
 };
 
 struct Point {
@@ -59,7 +86,8 @@ class Driver {
   Driver& operator=(const Driver&) = delete;
 
   HeadlessRuntime runtime;
-  bench::Program program{runtime};
+  HeadlessPaperwork paperwork;
+  bench::Program program{runtime, paperwork};
   bench::LabBench& lab = program.lab;
   forms::Window& window = program.benchWindow;
 

@@ -71,6 +71,8 @@ inline std::string scaleFigure(int figure) { return std::to_string(figure); }
 // headings of what is written in it.
 inline constexpr std::string_view kNotebook = "实验记录";
 inline constexpr std::string_view kClearNotebook = "清空";
+inline constexpr std::string_view kSaveReport = "保存";
+inline constexpr std::string_view kPrintReport = "打印";
 inline constexpr std::string_view kNotebookEmpty = "单击读数窗口，记下两个窗口的读数";
 inline constexpr std::string_view kReadingsInOrder = "读数：上游标  下游标";
 inline constexpr std::string_view kPrism = "三棱镜";
@@ -136,5 +138,52 @@ inline std::string wavelengthText(std::string_view colour, double measured, doub
   text += decimalText(differencePercent, 2, true);
   return text += "%";
 }
+
+// A yellow line goes by its accepted wavelength, so that the two stand apart: "黄 577.0".
+inline std::string yellowName(double accepted) {
+  return (std::string(kYellow) += " ") += decimalText(accepted, 1);
+}
+
+// Before the notebook is cleared, the student is asked.
+inline constexpr std::string_view kClearQuestion = "清空实验记录中的全部读数吗？清空后无法恢复。";
+inline constexpr std::string_view kYes = "清空";
+inline constexpr std::string_view kNo = "取消";
+
+// The lab report: one page with the readings, the results worked out from them, and a
+// line for the student's name.
+inline constexpr std::string_view kReportTitle = "分光计的调节和使用 实验报告";
+inline constexpr std::string_view kReportMade = "记录时间";
+inline constexpr std::string_view kReportProgram = "程序";
+inline constexpr std::string_view kReportReadings = "一、读数";
+inline constexpr std::string_view kReportResults = "二、结果";
+inline constexpr std::string_view kReportWavelengths = "三、波长与公认值";
+inline constexpr std::string_view kReportNothing = "（尚无读数）";
+inline constexpr std::string_view kConfiguration = "测量位置";
+inline constexpr std::string_view kTelescopeAt = "望远镜位置";
+inline constexpr std::string_view kSpectralLine = "谱线";
+inline constexpr std::string_view kMeasured = "测量值 λ = d sin θ";
+inline constexpr std::string_view kAccepted = "公认值";
+inline constexpr std::string_view kDeviation = "偏差";
+inline constexpr std::string_view kSignature = "姓名 ____________________    班级 ____________________";
+// Each diffraction angle with how it follows from the windows' turns.
+inline std::string diffractionText(std::string_view line, double theta) {
+  std::string text = "衍射角 θ";
+  text += line;
+  text += " = (Δ上游标 + Δ下游标) / 4 = ";
+  return text += workedAngleText(theta);
+}
+// The CSV of the readings: its columns.
+inline constexpr std::string_view kCsvColumns[] = {"元件", "测量位置", "望远镜位置", "谱线",
+                                                   "上游标 度", "上游标 分", "下游标 度",
+                                                   "下游标 分"};
+// The report's file, named for the day: "分光计实验记录-2026-12-13.pdf".
+inline constexpr std::string_view kReportFilePrefix = "分光计实验记录-";
+inline constexpr std::string_view kPdfFiles = "PDF 实验报告 (*.pdf)";
+inline constexpr std::string_view kCsvFiles = "CSV 读数表 (*.csv)";
+inline constexpr std::string_view kSaveTitle = "保存实验记录";
+inline constexpr std::string_view kSaveFailed = "无法保存实验记录";
+inline constexpr std::string_view kPrintFailed = "无法打印实验记录";
+inline constexpr std::string_view kSaveAsPdfHint =
+    "读数表已下载为 CSV 文件。PDF 实验报告：单击“打印”，在打印对话框中选择“另存为 PDF”。";
 
 }  // namespace scene::text

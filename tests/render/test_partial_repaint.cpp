@@ -37,7 +37,8 @@ class PartialRepaint : public ::testing::Test {
  protected:
   // At actual size, where the screen is compared with a fresh paint pixel for pixel.
   TestRuntime runtime{render_support::pictures(), app::ZoomSetting{1.0}};
-  bench::Program program{runtime};
+  driver::HeadlessPaperwork paperwork;
+  bench::Program program{runtime, paperwork};
   bench::LabBench& f = program.lab;
   QWidget* bench = nullptr;
 
