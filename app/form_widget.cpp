@@ -1,6 +1,8 @@
 #include "app/form_widget.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -87,6 +89,17 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 void FormWidget::mouseMoveEvent(QMouseEvent* e) {
   route(e, &forms::Window::mouseMove, e->buttons());
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* e) {
+  // A chord the window binds is a click on its control; the pointer stays where it is.
+  const int key = e->key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z &&
+      window_.keyDown(char('A' + (key - Qt::Key_A)), shiftMask(e->modifiers()))) {
+    afterEvent(mapFromGlobal(QCursor::pos()));
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons) {

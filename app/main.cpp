@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/desk.h"
 #include "app/picture_book.h"
 #include "app/qt_runtime.h"
 #include "app/startup.h"
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(3);
     }
   });
-  bench::Program program(runtime);
+  app::KeptNotebook kept(app::KeptNotebook::defaultPath(), commandLine.verbose());
+  app::DesktopPaperwork paperwork(runtime, kept);
+  bench::Program program(runtime, paperwork);
+  program.lab.notebook = kept.load();
   runtime.attach(program.benchWindow);
   runtime.attach(program.titleWindow);
   program.start();

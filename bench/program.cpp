@@ -25,22 +25,7 @@ Program::Program(forms::Runtime& runtime, Paperwork& paperwork)
       title(titleWindow, benchWindow) {
   bind(benchWindow, lab, benchBindings());
   bind(titleWindow, title, titleBindings());
-}
-
-bool Program::shortcut(char letter, int shift) {
-  if (!benchWindow.visible() || benchWindow.runtime().halted()) return false;
-  for (const Shortcut& s : benchShortcuts()) {
-    if (s.letter != letter || s.shift != shift) continue;
-    const forms::Control* target = benchWindow.find(s.key);
-    if (!target) return false;
-    const forms::Rect r = target->bounds();
-    const forms::Twips x = r.left + r.width / 2, y = r.top + r.height / 2;
-    if (benchWindow.controlAt(x, y) != target) return false;
-    benchWindow.mouseDown(x, y, forms::kLeftButton);
-    benchWindow.mouseUp(x, y, forms::kLeftButton);
-    return true;
-  }
-  return false;
+  for (const Shortcut& s : benchShortcuts()) benchWindow.onKey(s.letter, s.shift, s.key);
 }
 
 void Program::start() {

@@ -26,8 +26,8 @@ struct Binding {
 std::span<const Binding<LabBench>> benchBindings();
 std::span<const Binding<TitleScreen>> titleBindings();
 
-// A key chord that stands for a click on a control of the bench: a letter (upper case)
-// with the shift mask of the mouse events (2 is Ctrl).
+// A key chord that stands for a click on a control of the bench (forms::Window::onKey): a
+// letter (upper case) with the shift mask of the mouse events (2 is Ctrl).
 struct Shortcut {
   char letter;
   int shift;
@@ -44,10 +44,6 @@ class Program {
 
   // Creates the bench window: runs its load handler, which puts up the title window.
   void start();
-  // A key chord on the bench: one of the shortcuts clicks its control, through the mouse's
-  // own routing at the control's centre, where the pointer could click it. False if the
-  // chord is none of them or the control cannot be clicked there now.
-  bool shortcut(char letter, int shift);
   // False once no window is left loaded: the program has ended.
   bool running() const { return benchWindow.loaded() || titleWindow.loaded(); }
 

@@ -97,6 +97,23 @@ void Window::mouseUp(Twips x, Twips y, int button, int shift) {
     raise(pressed, Event::Click, {kNoIndex, button, shift, x, y});
 }
 
+void Window::onKey(char letter, int shift, std::string_view name) {
+  keys_[{letter, shift}] = std::string(name);
+}
+
+bool Window::keyDown(char letter, int shift) {
+  const auto it = keys_.find({letter, shift});
+  if (it == keys_.end() || !visible_ || runtime_.halted()) return false;
+  const Control* target = find(it->second);
+  if (!target) return false;
+  const Rect r = target->bounds();
+  const Twips x = r.left + r.width / 2, y = r.top + r.height / 2;
+  if (controlAt(x, y) != target) return false;
+  mouseDown(x, y, kLeftButton);
+  mouseUp(x, y, kLeftButton);
+  return true;
+}
+
 void Window::mouseMove(Twips x, Twips y, int buttons, int shift) {
   pointer_ = {x, y};
   raise(controlAt(x, y), Event::MouseMove, {kNoIndex, buttons, shift, x, y});

@@ -70,6 +70,13 @@ class Window {
   // Binds a handler to a control's event; kSurface names the window itself.
   void on(std::string_view name, Event event, Handler handler);
 
+  // A key chord (an upper-case letter and the shift mask) that stands for a click on a
+  // control: keyDown then presses and releases the left button at the control's centre,
+  // through the same routing as the mouse, if the control is the front-most one there.
+  // False for a chord bound to nothing, a hidden window or a control not clickable there.
+  void onKey(char letter, int shift, std::string_view name);
+  bool keyDown(char letter, int shift);
+
   // Mouse input from the front end. A left press and release on the same control
   // raises Click after MouseDown; other buttons raise MouseDown only.
   void mouseDown(Twips x, Twips y, int button, int shift = 0);
@@ -102,6 +109,7 @@ class Window {
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<const Overlay*> overlays_;
   std::map<std::pair<std::string, Event>, Handler, std::less<>> handlers_;
+  std::map<std::pair<char, int>, std::string> keys_;
   const Control* pressed_ = nullptr;  // where the left button went down
   std::optional<std::pair<Twips, Twips>> pointer_;  // where the last mouse event was
   bool visible_ = false;

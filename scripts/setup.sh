@@ -11,6 +11,8 @@ packages=(cmake make g++ qt6-base-dev libgif-dev)
 case "${1:-}" in
   test | perf)
     packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils openbox)
+    # The report read back: pdftotext and pdftoppm.
+    packages+=(poppler-utils)
     # The package's checks: validators, lintian, the SVG icon drawn for comparison.
     packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
     ;;&

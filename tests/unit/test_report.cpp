@@ -87,20 +87,20 @@ TEST(Report, AnEmptyNotebookGivesAnEmptyTableAndSaysSo) {
 
 TEST(Report, CtrlSAndCtrlPAreClicksOnTheButtons) {
   Bench b;
-  EXPECT_FALSE(b.program.shortcut('S', 2)) << "the title window shows, not the bench";
+  EXPECT_FALSE(b.window.keyDown('S', 2)) << "the title window shows, not the bench";
   b.openBench();
-  EXPECT_FALSE(b.program.shortcut('S', 0)) << "S alone";
-  EXPECT_FALSE(b.program.shortcut('S', 3)) << "Ctrl+Shift+S";
-  EXPECT_FALSE(b.program.shortcut('Q', 2));
+  EXPECT_FALSE(b.window.keyDown('S', 0)) << "S alone";
+  EXPECT_FALSE(b.window.keyDown('S', 3)) << "Ctrl+Shift+S";
+  EXPECT_FALSE(b.window.keyDown('Q', 2));
   EXPECT_TRUE(b.paperwork.saved.empty());
-  EXPECT_TRUE(b.program.shortcut('S', 2));
+  EXPECT_TRUE(b.window.keyDown('S', 2));
   EXPECT_EQ(b.paperwork.saved.size(), 1u);
   EXPECT_TRUE(b.paperwork.printed.empty());
-  EXPECT_TRUE(b.program.shortcut('P', 2));
+  EXPECT_TRUE(b.window.keyDown('P', 2));
   EXPECT_EQ(b.paperwork.printed.size(), 1u);
   // A hidden button cannot be clicked, by the mouse or by its key.
   b.lab.saveButton.Visible = false;
-  EXPECT_FALSE(b.program.shortcut('S', 2));
+  EXPECT_FALSE(b.window.keyDown('S', 2));
   EXPECT_EQ(b.paperwork.saved.size(), 1u);
 }
 
