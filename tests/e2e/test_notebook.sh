@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # In the real window: with the grating lit at position 12 the pointer on the upper vernier
 # window brings up its magnified scale, which goes when the pointer leaves; a click there
-# writes both readings in the notebook, and the notebook's clear button rubs them out.
+# writes both readings in the notebook, and the notebook's clear button, once the student
+# says yes, rubs them out.
 . "$(dirname "$0")/lib.sh"
 
 # The bench's free lower right corner, in pixels: the notebook and, under it, the magnifier.
@@ -52,8 +53,11 @@ xdotool mousemove 1000 900
 wait_until 30 "the magnifier gone" same $MAGNIFIER "$bare"
 differs $NOTEBOOK "$empty" || fail "the notebook forgot its readings"
 
-# The clear button.
+# The clear button asks first; the clearing button (Tab from the cancelling one, which has
+# the focus, then space) clears.
 xdotool mousemove $CLEAR click 1
+wait_until 30 "the question before clearing" box_shown
+xdotool windowfocus --sync "$(boxes | head -n 1)" key Tab space
 wait_until 30 "the notebook cleared" same $NOTEBOOK "$empty"
 screenshot cleared >/dev/null
 

@@ -8,8 +8,7 @@
 
 # No test writes into the real home: the documents and the state folder are temporary.
 HOME=$(mktemp -d)
-XDG_STATE_HOME=$HOME/state
-export HOME XDG_STATE_HOME
+export HOME
 trap 'cleanup; rm -rf "$HOME"' EXIT
 cd "$HOME"
 KEPT=$XDG_STATE_HOME/spectrolab/notebook.json

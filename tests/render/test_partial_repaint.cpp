@@ -31,6 +31,11 @@ class TestRuntime : public app::QtRuntime {
   void MsgBox(std::string_view prompt, std::string_view) override {
     messages.emplace_back(prompt);
   }
+  // The clear button's question, answered yes at once.
+  bool ask(std::string_view prompt, std::string_view, std::string_view, std::string_view) override {
+    messages.emplace_back(prompt);
+    return true;
+  }
 };
 
 class PartialRepaint : public ::testing::Test {
