@@ -1,13 +1,11 @@
 #include "app/desk.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -115,20 +113,6 @@ QString failure(std::string_view what, const QString& path, const QString& reaso
          QStringLiteral("\n") + reason;
 }
 
-QByteArray pdfOf(const bench::Report& report) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(300);
-    writer.setTitle(qstr(report.title));
-    writer.setCreator(QStringLiteral("spectrolab"));
-    if (!paintReport(writer, report)) return {};
-  }
-  return bytes;
-}
-
 }  // namespace
 
 bench::ReportTime DesktopPaperwork::now() const {
@@ -160,7 +144,7 @@ void DesktopPaperwork::save(const bench::Report& report, std::string_view readin
   const bool csv = suffix == QLatin1String("csv") ||
                    (suffix != QLatin1String("pdf") && dialog.selectedNameFilter() == csvFilter);
   const QByteArray bytes =
-      csv ? QByteArray(readingsCsv.data(), qsizetype(readingsCsv.size())) : pdfOf(report);
+      csv ? QByteArray(readingsCsv.data(), qsizetype(readingsCsv.size())) : reportPdf(report);
   std::optional<QString> error;
   if (bytes.isEmpty())
     error = QStringLiteral("the report could not be drawn");

@@ -1,10 +1,12 @@
 #include "app/report_page.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <vector>
 
@@ -132,6 +134,18 @@ bool paintReport(QPagedPaintDevice& device, const bench::Report& report) {
   sheet.space(4);
   sheet.line(report.signature, 11);
   return painter.end();
+}
+
+QByteArray reportPdf(const bench::Report& report) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(300);
+  writer.setTitle(qstr(report.title));
+  writer.setCreator(QStringLiteral("spectrolab"));
+  if (!paintReport(writer, report)) return {};
+  return bytes;
 }
 
 }  // namespace app
