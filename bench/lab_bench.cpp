@@ -1,7 +1,9 @@
 #include "bench/lab_bench.h"
 
+#include "optics/field_of_view.h"
 #include "optics/number.h"
 #include "optics/setup.h"
+#include "optics/spectrum.h"
 
 namespace bench {
 
@@ -41,6 +43,8 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
       lowerVernier(window.control<Label>("label21")),
       upperReading(window.control<Label>("Label16")),
       lowerReading(window.control<Label>("Label17")),
+      field(window.control<forms::Shape>("Shape1")),
+      verticalHair(window.control<Line>("Line3")),
       crossVertical(window.control<Line>("Line10")),
       crossHorizontal(window.control<Line>("Line11")),
       spectrumLine(window.array<Line>("color")),
@@ -65,8 +69,6 @@ void LabBench::load() {
   window.Hide();
   titleWindow.Show();
 
-  spectrumTop = 5520;
-  spectrumAnchor = 11790;
   telescopePosition = optics::kStartPosition;
 
   // Cover the whole screen.
@@ -95,11 +97,11 @@ void LabBench::load() {
   crossVertical.Visible = false;
   crossHorizontal.Visible = false;
 
-  // The coloured lines hang from the spectrum's top, 1000 twips long.
-  for (int i = 0; i <= 7; ++i) {
+  // The coloured lines hang from the spectrum's top, all as long.
+  for (int i = 0; i < optics::kSpectralLines; ++i) {
     spectrumLine(i).Visible = false;
-    spectrumLine(i).Y1 = static_cast<float>(spectrumTop);
-    spectrumLine(i).Y2 = static_cast<float>(spectrumTop + 1000);
+    spectrumLine(i).Y1 = static_cast<float>(optics::kLineTop);
+    spectrumLine(i).Y2 = static_cast<float>(optics::kLineTop + optics::kLineLength);
   }
 }
 

@@ -37,8 +37,6 @@ class LabBench {
 
   // --- The experiment's variables. ---
   int telescopePosition = 0;  // 1 to 19
-  int spectrumAnchor = 0;     // where the coloured lines are laid out from, straight through
-  int spectrumTop = 0;        // the top of the coloured lines, fixed at start-up
   float firstFaceX = 0;       // across the field, the first face's cross image (1 to 3)
   float secondFaceX = 0;      // and the second face's (17 to 19)
   optics::ImageHeights imageHeights;  // both images' heights, moved by the three screws
@@ -136,6 +134,8 @@ class LabBench {
   forms::Label& lowerVernier;
   forms::Label& upperReading;
   forms::Label& lowerReading;
+  forms::Shape& field;          // the field of view's disc
+  forms::Line& verticalHair;    // the reticle's vertical hair, drawn only
   forms::Line& crossVertical;
   forms::Line& crossHorizontal;
   // The coloured lines 0 to 7 of the spectrum, and 8, the slit's white direct image.

@@ -36,8 +36,6 @@ std::string fingerprint(const bench::LabBench& lab) {
   out += std::to_string(lab.window.visible());
   const std::pair<const char*, double> variables[] = {
       {"telescopePosition", lab.telescopePosition},
-      {"spectrumAnchor", lab.spectrumAnchor},
-      {"spectrumTop", lab.spectrumTop},
       {"firstFaceX", lab.firstFaceX},
       {"secondFaceX", lab.secondFaceX},
       {"firstImageHeight", lab.imageHeights.first},

@@ -104,7 +104,7 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
   EXPECT_FALSE(n.wavelength(2)) << "the green line gives the spacing, not a wavelength";
 
   // The clear button rubs it all out, and the page asks for readings again.
-  b.click("qingkong");
+  b.click(b.lab.clearButton);
   EXPECT_TRUE(n.empty());
   EXPECT_FALSE(n.apexAngle());
   EXPECT_FALSE(n.spacing());
@@ -167,8 +167,8 @@ TEST(Notebook, WritingAConfigurationAgainReplacesItsReadings) {
 
 // Lamp lit, grating on and the telescope turned to a position through real presses.
 void gratingAt(Bench& b, int position) {
-  b.click("Label12");
-  b.click("Label8");
+  b.click(b.lab.lampSwitch);
+  b.click(b.lab.gratingInTray);
   b.turnTo(position);
 }
 
@@ -176,12 +176,12 @@ TEST(Notebook, AClickWritesDownOnlyWhereTheWindowsRead) {
   {
     Bench b;
     gratingAt(b, 12);
-    b.press("label20", forms::kNoIndex, forms::kRightButton);
+    b.press(b.lab.upperVernier, forms::kRightButton);
     EXPECT_TRUE(b.lab.notebook.empty()) << "a right press is no click";
     // With the lamp off the open windows still read; the green line stays on the hair.
-    b.click("Label12");
-    b.click("label20");
-    b.click("label21");
+    b.click(b.lab.lampSwitch);
+    b.click(b.lab.upperVernier);
+    b.click(b.lab.lowerVernier);
     const optics::Record* r = b.lab.notebook.find(12, Element::Grating);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->readings.upper, (optics::Angle{28, 44}));
@@ -195,8 +195,8 @@ TEST(Notebook, AClickWritesDownOnlyWhereTheWindowsRead) {
     Bench b;
     gratingAt(b, 9);
     b.lab.upperVernier.Visible = b.lab.lowerVernier.Visible = true;
-    b.click("label20");
-    b.click("label21");
+    b.click(b.lab.upperVernier);
+    b.click(b.lab.lowerVernier);
     EXPECT_TRUE(b.lab.notebook.empty());
   }
 }
