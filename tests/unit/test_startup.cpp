@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <span>
+#include <string_view>
 #include <string>
 
 #include "bench_fixture.h"
@@ -80,6 +83,28 @@ TEST(Startup, ControlArraysHaveExactlyTheirIndexRanges) {
   EXPECT_THROW(b.lab.telescopeView(20), forms::RuntimeError);
   EXPECT_THROW(b.lab.spectrumLine(9), forms::RuntimeError);
   EXPECT_THROW(b.lab.elevationScrew(0), forms::RuntimeError);
+}
+
+// Every row of both binding tables binds an event of a control its window has, or of the
+// window itself, and no event of a control is bound twice (the second would win silently).
+template <class Handlers>
+void walkBindings(const forms::Window& window, std::span<const bench::Binding<Handlers>> table) {
+  std::set<std::pair<std::string_view, forms::Event>> bound;
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.key << ": " << row.meaning);
+    const bool named = row.key == forms::Window::kSurface ||
+                       std::ranges::any_of(window.controls(), [&](const auto& c) { return c->name() == row.key; });
+    EXPECT_TRUE(named) << "the window has no such control";
+    EXPECT_TRUE(bound.insert({row.key, row.event}).second) << "bound twice";
+    EXPECT_FALSE(row.meaning.empty());
+  }
+}
+
+TEST(Startup, EveryBindingReachesAControlOfItsWindow) {
+  Bench b;
+  walkBindings(b.window, bench::benchBindings());
+  walkBindings(b.program.titleWindow, bench::titleBindings());
+  EXPECT_TRUE(b.runtime.failures.empty());
 }
 
 TEST(Startup, TheStackingOrderDecidesWhatTakesTheMouse) {
