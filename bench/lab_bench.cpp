@@ -54,6 +54,28 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
   window.addOverlay(magnifier);
 }
 
+std::vector<LabBench::NamedPart> LabBench::parts() const {
+  std::vector<NamedPart> all;
+  const auto one = [&all](const char* name, forms::Control& part) { all.push_back({name, &part}); };
+  const auto each = [&all](const char* name, const auto& array) {
+    for (int i = array.lowest(); i <= array.highest(); ++i)
+      all.push_back({std::string(name) + "(" + std::to_string(i) + ")", &array(i)});
+  };
+#define ONE(member) one(#member, member)
+#define EACH(member) each(#member, member)
+  ONE(instructions), ONE(lampSwitch), ONE(lampCaption), ONE(glow), ONE(lampTable), ONE(slitKnob);
+  ONE(tray), ONE(prismInTray), ONE(gratingInTray), ONE(prismCover), ONE(gratingCover);
+  ONE(stagePlate), ONE(stage), ONE(prismOnStage), ONE(gratingOnStage);
+  EACH(screwA), EACH(screwB), EACH(screwC), ONE(letterA), ONE(letterB), ONE(letterC);
+  EACH(telescopeView), EACH(telescopeHandle), EACH(elevationScrew), EACH(elevationCaption);
+  ONE(upperVernier), ONE(lowerVernier), ONE(upperReading), ONE(lowerReading);
+  ONE(field), ONE(verticalHair), ONE(crossVertical), ONE(crossHorizontal), EACH(spectrumLine);
+  ONE(clearButton);
+#undef ONE
+#undef EACH
+  return all;
+}
+
 optics::Element LabBench::onStage() const {
   if (gratingOn()) return optics::Element::Grating;
   if (prismOn()) return optics::Element::Prism;

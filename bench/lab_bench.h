@@ -9,6 +9,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bench/views.h"
 #include "forms/window.h"
@@ -55,6 +57,14 @@ class LabBench {
     optics::Angle reading;
   };
   std::optional<LookingInto> lookingInto() const;
+
+  // Every part bound above, by its member's name, an array's element with its index
+  // ("telescopeHandle(3)"): for tools that name parts in words, such as the page's tests.
+  struct NamedPart {
+    std::string name;
+    forms::Control* control;
+  };
+  std::vector<NamedPart> parts() const;
 
   // --- Start-up and shutdown. ---
   void load();

@@ -107,6 +107,19 @@ TEST(Startup, EveryBindingReachesAControlOfItsWindow) {
   EXPECT_TRUE(b.runtime.failures.empty());
 }
 
+TEST(Startup, EveryControlButTheReticleIsANamedPart) {
+  Bench b;
+  std::set<const forms::Control*> named;
+  for (const auto& part : b.lab.parts()) EXPECT_TRUE(named.insert(part.control).second) << part.name;
+  int unnamed = 0;
+  for (const auto& c : b.window.controls())
+    if (!named.contains(c.get())) {
+      ++unnamed;
+      EXPECT_FALSE(c->takesMouse()) << c->displayName() << " takes the mouse but has no part";
+    }
+  EXPECT_EQ(unnamed, 5) << "the reticle's other hairs and the eyepiece's cross";
+}
+
 TEST(Startup, TheStackingOrderDecidesWhatTakesTheMouse) {
   Bench b;
   // The telescope's hotspot lies over its picture.
