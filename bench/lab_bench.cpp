@@ -1,7 +1,10 @@
 #include "bench/lab_bench.h"
 
+#include "optics/field_of_view.h"
 #include "optics/number.h"
 #include "optics/setup.h"
+#include "optics/spectrum.h"
+#include "scene/parts.h"
 
 namespace bench {
 
@@ -13,44 +16,68 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork&
     : window(window),
       titleWindow(titleWindow),
       paperwork(paperwork),
-      instructions(window.control<Label>("Label1")),
-      lampSwitch(window.control<Label>("Label12")),
-      lampCaption(window.control<Label>("Label2")),
-      glow(window.control<Image>("gongd")),
-      lampTable(window.control<Image>("Image3")),
-      slitKnob(window.control<Label>("Label22")),
-      tray(window.control<Image>("Image1")),
-      prismInTray(window.control<Label>("Label6")),
-      gratingInTray(window.control<Label>("Label8")),
-      prismCover(window.control<Image>("Image5")),
-      gratingCover(window.control<Image>("Image4")),
-      stagePlate(window.control<Image>("Image2")),
-      stage(window.control<Label>("xianshi")),
-      prismOnStage(window.control<Image>("san")),
-      gratingOnStage(window.control<Image>("guang")),
-      screwA(window.array<Label>("Label13")),
-      screwB(window.array<Label>("Label14")),
-      screwC(window.array<Label>("Label15")),
-      letterA(window.control<Label>("Label3")),
-      letterB(window.control<Label>("Label4")),
-      letterC(window.control<Label>("Label5")),
-      telescopeView(window.array<Image>("wang")),
-      telescopeHandle(window.array<Label>("tui")),
-      elevationScrew(window.array<Label>("tiao")),
-      elevationCaption(window.array<Label>("Label7")),
-      upperVernier(window.control<Label>("label20")),
-      lowerVernier(window.control<Label>("label21")),
-      upperReading(window.control<Label>("Label16")),
-      lowerReading(window.control<Label>("Label17")),
-      crossVertical(window.control<Line>("Line10")),
-      crossHorizontal(window.control<Line>("Line11")),
-      spectrumLine(window.array<Line>("color")),
+      instructions(window.control<Label>(scene::part::instructions)),
+      lampSwitch(window.control<Label>(scene::part::lampSwitch)),
+      lampCaption(window.control<Label>(scene::part::lampCaption)),
+      glow(window.control<Image>(scene::part::glow)),
+      lampTable(window.control<Image>(scene::part::lampTable)),
+      slitKnob(window.control<Label>(scene::part::slitKnob)),
+      tray(window.control<Image>(scene::part::tray)),
+      prismInTray(window.control<Label>(scene::part::prismInTray)),
+      gratingInTray(window.control<Label>(scene::part::gratingInTray)),
+      prismCover(window.control<Image>(scene::part::prismCover)),
+      gratingCover(window.control<Image>(scene::part::gratingCover)),
+      stagePlate(window.control<Image>(scene::part::stagePlate)),
+      stage(window.control<Label>(scene::part::stage)),
+      prismOnStage(window.control<Image>(scene::part::prismOnStage)),
+      gratingOnStage(window.control<Image>(scene::part::gratingOnStage)),
+      screwA(window.array<Label>(scene::part::screwA)),
+      screwB(window.array<Label>(scene::part::screwB)),
+      screwC(window.array<Label>(scene::part::screwC)),
+      letterA(window.control<Label>(scene::part::letterA)),
+      letterB(window.control<Label>(scene::part::letterB)),
+      letterC(window.control<Label>(scene::part::letterC)),
+      telescopeView(window.array<Image>(scene::part::telescopeView)),
+      telescopeHandle(window.array<Label>(scene::part::telescopeHandle)),
+      elevationScrew(window.array<Label>(scene::part::elevationScrew)),
+      elevationCaption(window.array<Label>(scene::part::elevationCaption)),
+      upperVernier(window.control<Label>(scene::part::upperVernier)),
+      lowerVernier(window.control<Label>(scene::part::lowerVernier)),
+      upperReading(window.control<Label>(scene::part::upperReading)),
+      lowerReading(window.control<Label>(scene::part::lowerReading)),
+      field(window.control<forms::Shape>(scene::part::field)),
+      verticalHair(window.control<Line>(scene::part::verticalHair)),
+      crossVertical(window.control<Line>(scene::part::crossVertical)),
+      crossHorizontal(window.control<Line>(scene::part::crossHorizontal)),
+      spectrumLine(window.array<Line>(scene::part::spectrumLine)),
       slitImage(spectrumLine(8)),
-      clearButton(window.control<Label>("qingkong")),
-      saveButton(window.control<Label>("baocun")),
-      printButton(window.control<Label>("dayin")) {
+      clearButton(window.control<Label>(scene::part::clearButton)),
+      saveButton(window.control<Label>(scene::part::saveButton)),
+      printButton(window.control<Label>(scene::part::printButton)) {
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
+}
+
+std::vector<LabBench::NamedPart> LabBench::parts() const {
+  std::vector<NamedPart> all;
+  const auto one = [&all](const char* name, forms::Control& part) { all.push_back({name, &part}); };
+  const auto each = [&all](const char* name, const auto& array) {
+    for (int i = array.lowest(); i <= array.highest(); ++i)
+      all.push_back({std::string(name) + "(" + std::to_string(i) + ")", &array(i)});
+  };
+#define ONE(member) one(#member, member)
+#define EACH(member) each(#member, member)
+  ONE(instructions), ONE(lampSwitch), ONE(lampCaption), ONE(glow), ONE(lampTable), ONE(slitKnob);
+  ONE(tray), ONE(prismInTray), ONE(gratingInTray), ONE(prismCover), ONE(gratingCover);
+  ONE(stagePlate), ONE(stage), ONE(prismOnStage), ONE(gratingOnStage);
+  EACH(screwA), EACH(screwB), EACH(screwC), ONE(letterA), ONE(letterB), ONE(letterC);
+  EACH(telescopeView), EACH(telescopeHandle), EACH(elevationScrew), EACH(elevationCaption);
+  ONE(upperVernier), ONE(lowerVernier), ONE(upperReading), ONE(lowerReading);
+  ONE(field), ONE(verticalHair), ONE(crossVertical), ONE(crossHorizontal), EACH(spectrumLine);
+  ONE(clearButton), ONE(saveButton), ONE(printButton);
+#undef ONE
+#undef EACH
+  return all;
 }
 
 optics::Element LabBench::onStage() const {
@@ -68,8 +95,6 @@ void LabBench::load() {
   window.Hide();
   titleWindow.Show();
 
-  spectrumTop = 5520;
-  spectrumAnchor = 11790;
   telescopePosition = optics::kStartPosition;
 
   // Cover the whole screen.
@@ -98,11 +123,11 @@ void LabBench::load() {
   crossVertical.Visible = false;
   crossHorizontal.Visible = false;
 
-  // The coloured lines hang from the spectrum's top, 1000 twips long.
-  for (int i = 0; i <= 7; ++i) {
+  // The coloured lines hang from the spectrum's top, all as long.
+  for (int i = 0; i < optics::kSpectralLines; ++i) {
     spectrumLine(i).Visible = false;
-    spectrumLine(i).Y1 = static_cast<float>(spectrumTop);
-    spectrumLine(i).Y2 = static_cast<float>(spectrumTop + 1000);
+    spectrumLine(i).Y1 = static_cast<float>(optics::kLineTop);
+    spectrumLine(i).Y2 = static_cast<float>(optics::kLineTop + optics::kLineLength);
   }
 }
 

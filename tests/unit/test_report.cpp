@@ -22,7 +22,7 @@ TEST(Report, TheWholeExperimentOnOnePage) {
   Bench b;
   b.openBench();
   ASSERT_TRUE(b.recordTheWholeExperiment());
-  b.click("baocun");
+  b.click(b.lab.saveButton);
   ASSERT_EQ(b.paperwork.saved.size(), 1u);
   const bench::Report& r = b.paperwork.saved[0];
 
@@ -70,7 +70,7 @@ TEST(Report, TheWholeExperimentOnOnePage) {
             "光栅,右侧,14,黄 579.1,28,5,207,55\r\n");
 
   // The print button prints the same page.
-  b.click("dayin");
+  b.click(b.lab.printButton);
   ASSERT_EQ(b.paperwork.printed.size(), 1u);
   EXPECT_EQ(b.paperwork.printed[0].readings.rows, r.readings.rows);
   EXPECT_EQ(b.paperwork.printed[0].results, r.results);
@@ -120,16 +120,16 @@ TEST(KeptNotebook, EveryChangeIsKeptAndComesBack) {
 
   // A no to the question keeps nothing new; a yes keeps the empty notebook.
   b.runtime.answer = false;
-  b.click("qingkong");
+  b.click(b.lab.clearButton);
   EXPECT_EQ(b.paperwork.kept.size(), 8u);
   b.runtime.answer = true;
-  b.click("qingkong");
+  b.click(b.lab.clearButton);
   ASSERT_EQ(b.paperwork.kept.size(), 9u);
   const auto cleared = bench::readNotebookJson(b.paperwork.kept.back());
   ASSERT_TRUE(std::holds_alternative<optics::Notebook>(cleared));
   EXPECT_TRUE(std::get<optics::Notebook>(cleared).empty());
   // An empty notebook asks nothing.
-  b.click("qingkong");
+  b.click(b.lab.clearButton);
   EXPECT_EQ(b.runtime.questions.size(), 2u);
 }
 
