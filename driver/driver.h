@@ -26,8 +26,7 @@ struct Message {
 // test says otherwise.
 class HeadlessRuntime : public forms::Runtime {
  public:
-  std::vector<Message> messages;
-  std::vector<Message> questions;
+  std::vector<Message> messages;  // the boxes, questions among them
   bool answer = true;
   std::vector<std::string> failures;
   forms::Twips screenW = 1280 * forms::kTwipsPerPixel;
@@ -38,7 +37,7 @@ class HeadlessRuntime : public forms::Runtime {
   }
   bool ask(std::string_view prompt, std::string_view title, std::string_view,
            std::string_view) override {
-    questions.push_back({std::string(prompt), std::string(title)});
+    messages.push_back({std::string(prompt), std::string(title)});
     return answer;
   }
   forms::Twips screenWidth() const override { return screenW; }

@@ -40,6 +40,7 @@ std::string fingerprint(const bench::LabBench& lab) {
       {"secondFaceX", lab.secondFaceX},
       {"firstImageHeight", lab.imageHeights.first},
       {"secondImageHeight", double(lab.imageHeights.second)},
+      {"notebookRecords", double(lab.notebook.records().size())},
   };
   for (const auto& [name, value] : variables) {
     out += ",\"";

@@ -4,15 +4,19 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <variant>
 #include <string>
 
 #include "bench/program.h"
+#include "bench/report.h"
 #include "forms/error.h"
 #include "scene/pictures.h"
 #include "scene/scene.h"
 #include "scene/texts.h"
 #include "web/fingerprint.h"
+#include "web/page.h"
 #include "web/view.h"
+#include "web/web_paperwork.h"
 #include "web/web_runtime.h"
 
 namespace {
@@ -22,7 +26,8 @@ enum ViewId { kTitleView = 0, kBenchView = 1 };
 
 struct Page {
   web::WebRuntime runtime;
-  bench::Program program{runtime};
+  web::WebPaperwork paperwork;
+  bench::Program program{runtime, paperwork};
   web::View views[2] = {{kTitleView, program.titleWindow}, {kBenchView, program.benchWindow}};
 };
 
@@ -43,9 +48,17 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 extern "C" {
 
-// The bench loads and puts up the title window.
-EMSCRIPTEN_KEEPALIVE void web_start() {
+// The bench loads and puts up the title window, with the notebook the page kept, if any;
+// one that cannot be taken is set aside and the notebook starts empty.
+EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept) {
   Page& p = page();
+  if (hasKept) {
+    auto read = bench::readNotebookJson(kept);
+    if (auto* notebook = std::get_if<optics::Notebook>(&read))
+      p.program.lab.notebook = std::move(*notebook);
+    else
+      page_set_aside(std::get<std::string>(read).c_str());
+  }
   p.runtime.attach(p.program.titleWindow, kTitleView);
   p.runtime.attach(p.program.benchWindow, kBenchView);
   p.program.start();
@@ -86,6 +99,12 @@ EMSCRIPTEN_KEEPALIVE void web_draw(int id, int whole) { view(id).draw(whole != 0
 // May show message boxes: the page calls it through Asyncify and waits for it.
 EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int buttons, int shift) {
   view(id).mouse(static_cast<web::Mouse>(kind), x, y, buttons, shift);
+}
+
+// A key chord on the bench: Ctrl+S and Ctrl+P are clicks on the notebook's buttons. 1 if
+// the chord did something; may show boxes, so the page calls it through Asyncify.
+EMSCRIPTEN_KEEPALIVE int web_key(int letter, int shift) {
+  return page().program.benchWindow.keyDown(char(letter), shift) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int web_cursor(int id, double x, double y) {

@@ -33,5 +33,28 @@ EM_ASYNC_JS(void, wait_for_box, (const char* prompt, const char* title, int erro
 void page_box(const char* prompt, const char* title, int error) {
   wait_for_box(prompt, title, error);
 }
+EM_ASYNC_JS(int, wait_for_question,
+            (const char* prompt, const char* title, const char* yes, const char* no), {
+              return await Module.page.question(UTF8ToString(prompt), UTF8ToString(title),
+                                                UTF8ToString(yes), UTF8ToString(no));
+            });
+int page_question(const char* prompt, const char* title, const char* yes, const char* no) {
+  return wait_for_question(prompt, title, yes, no);
+}
+EM_JS(void, page_now, (int* fields), {
+  const d = new Date();
+  [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes()].forEach(
+      (v, i) => { HEAP32[(fields >> 2) + i] = v; });
+});
+// The CSV goes byte for byte: decoded as text, its byte-order mark would be dropped.
+EM_JS(void, page_save,
+      (const char* file, const char* csv, int size, const char* html, const char* hint), {
+        Module.page.save(UTF8ToString(file), HEAPU8.slice(csv, csv + size), UTF8ToString(html),
+                         UTF8ToString(hint));
+      });
+EM_JS(void, page_print, (const char* title, const char* html),
+      { Module.page.print(UTF8ToString(title), UTF8ToString(html)); });
+EM_JS(void, page_keep, (const char* json), { Module.page.keep(UTF8ToString(json)); });
+EM_JS(void, page_set_aside, (const char* why), { Module.page.setAside(UTF8ToString(why)); });
 EM_JS(void, page_show, (int view, int shown), { Module.page.show(view, shown); });
 EM_JS(void, page_halt, (), { Module.page.halt(); });

@@ -26,6 +26,19 @@ void page_end();
 
 // Shows a modal box in the page and returns once it is closed.
 void page_box(const char* prompt, const char* title, int error);
+// A modal question with two answers; 1 for the first (yes), 0 for the other.
+int page_question(const char* prompt, const char* title, const char* yes, const char* no);
+
+// The notebook's papers: the local time (year, month, day, hour, minute); the readings
+// downloaded as a CSV file and the print view readied, with a hint how to get the PDF;
+// the print view printed; the notebook kept in local storage.
+void page_now(int* fields);
+void page_save(const char* fileName, const char* csv, int csvSize, const char* reportHtml,
+               const char* hint);
+void page_print(const char* title, const char* reportHtml);
+void page_keep(const char* json);
+// The kept notebook could not be taken: it is set aside under a key of its own.
+void page_set_aside(const char* why);
 // A view was shown or hidden.
 void page_show(int view, int shown);
 // The program has ended: the page takes no more input.

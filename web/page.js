@@ -34,6 +34,26 @@
   const canvases = [0, 1].map((id) => document.getElementById('view' + id));
   const contexts = canvases.map((c) => c.getContext('2d', { alpha: false }));
   const box = document.getElementById('box');
+  const yesButton = document.getElementById('yes');
+  const okButton = document.getElementById('ok');
+  const report = document.getElementById('report');
+  const hintBox = document.getElementById('hint');
+  let hintTimer = 0;
+  const KEPT = 'spectrolab.notebook';  // the kept notebook's key in local storage
+  // Shows the box with one button, or two when `yes` is given; resolves to the value of
+  // the button that closed it.
+  function ask(prompt, title, error, yes, other) {
+    box.querySelector('h1').textContent = title;
+    box.querySelector('p').textContent = prompt;
+    box.className = error ? 'error' : '';
+    yesButton.hidden = yes === null;
+    yesButton.textContent = yes || '';
+    okButton.textContent = other;
+    box.returnValue = '';
+    box.showModal();
+    okButton.focus();
+    return new Promise((resolve) => box.addEventListener('close', () => resolve(box.returnValue), { once: true }));
+  }
 
   let module = null;
   let info = null;       // what the program says about its pictures, cursors and texts
@@ -189,11 +209,57 @@
 
     // A modal box: nothing else in the page takes input until it is closed.
     box(prompt, title, error) {
-      box.querySelector('h1').textContent = title;
-      box.querySelector('p').textContent = prompt;
-      box.className = error ? 'error' : '';
-      box.showModal();
-      return new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
+      return ask(prompt, title, error, null, info.ok);
+    },
+    // A question: its first answer does what is asked; the other one has the focus, and
+    // Enter or Escape choose it. Resolves to 1 for the first.
+    async question(prompt, title, yes, no) {
+      return (await ask(prompt, title, false, yes, no)) === 'yes' ? 1 : 0;
+    },
+
+    // The notebook's papers: the readings downloaded as CSV (its bytes as the core wrote
+    // them, byte-order mark and all), the print view readied with the report, and a hint
+    // that its "Save as PDF" gives the PDF.
+    save(file, csv, html, hint) {
+      report.innerHTML = html;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+      link.download = file;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      hintBox.textContent = hint;
+      hintBox.className = 'shown';
+      clearTimeout(hintTimer);
+      hintTimer = setTimeout(() => { hintBox.className = ''; }, 12000);
+    },
+    // The browser's print dialog on the print view; the title names a PDF saved from it.
+    print(title, html) {
+      report.innerHTML = html;
+      const before = document.title;
+      document.title = title;
+      setTimeout(() => {
+        window.print();
+        document.title = before;
+      });
+    },
+    keep(json) {
+      try {
+        localStorage.setItem(KEPT, json);
+      } catch (e) {
+        console.info(`spectrolab: the notebook cannot be kept here (${e.message})`);
+      }
+    },
+    setAside(why) {
+      try {
+        const aside = `${KEPT}.bad-${new Date().toISOString()}`;
+        localStorage.setItem(aside, localStorage.getItem(KEPT));
+        localStorage.removeItem(KEPT);
+        console.info(`spectrolab: the kept notebook ${why}; it was set aside as ${aside}`);
+      } catch (e) {
+        console.info(`spectrolab: the kept notebook ${why} and could not be set aside`);
+      }
     },
     show(view, visible) {
       canvases[view].style.display = visible ? 'block' : 'none';
@@ -294,18 +360,36 @@
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('auxclick', (e) => e.preventDefault());
   }
-  // Enter answers the box wherever the focus went, as the default button does on the desktop.
+  // Enter answers the box wherever the focus went, as the default button does on the
+  // desktop: with its one button, or a question's other answer.
   document.addEventListener('keydown', (e) => {
     if (box.open && e.key === 'Enter') {
       e.preventDefault();
-      box.close();
+      box.close('');
     }
+  });
+  // Ctrl+S and Ctrl+P are the notebook's save and print buttons, not the browser's own.
+  document.addEventListener('keydown', async (e) => {
+    const letter = e.key.length === 1 ? e.key.toUpperCase() : '';
+    if (box.open || !(letter === 'S' || letter === 'P') || !e.ctrlKey) return;
+    e.preventDefault();
+    if (busy || halted || shown < 0) return;
+    busy = true;
+    try {
+      const done = module.ccall('web_key', 'number', ['number', 'number'], [letter.charCodeAt(0), shiftOf(e)], { async: true });
+      frame();
+      await done;
+    } finally {
+      busy = false;
+    }
+    frame();
+    setCursor();
   });
 
   module = await createSpectrolab({ page });
   info = JSON.parse(module.UTF8ToString(module._web_assets()));
   document.title = info.title;
-  box.querySelector('button').textContent = info.ok;
+  okButton.textContent = info.ok;
   for (const c of info.cursors) {
     const url = (file) => `url(data:image/png;base64,${assets.files[file]})`;
     const two = c.file.replace(/\.png$/, '@2x.png');
@@ -314,7 +398,13 @@
   }
   window.addEventListener('resize', () => requestAnimationFrame(layout));
   await fontLoaded;
-  module._web_start();
+  let kept = null;
+  try {
+    kept = localStorage.getItem(KEPT);
+  } catch (e) {
+    console.info(`spectrolab: no notebook is kept here (${e.message})`);
+  }
+  module.ccall('web_start', null, ['number', 'string'], [kept === null ? 0 : 1, kept || '']);
   layout();
   setCursor();
 

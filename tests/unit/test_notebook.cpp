@@ -115,13 +115,13 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
   // The clear button asks first; a no leaves everything written.
   b.runtime.answer = false;
   b.click(b.lab.clearButton);
-  ASSERT_EQ(b.runtime.questions.size(), 1u);
-  EXPECT_EQ(b.runtime.questions[0].prompt, "清空实验记录中的全部读数吗？清空后无法恢复。");
+  ASSERT_EQ(b.runtime.messages.size(), 1u);
+  EXPECT_EQ(b.runtime.messages[0].prompt, "清空实验记录中的全部读数吗？清空后无法恢复。");
   EXPECT_TRUE(n.apexAngle());
   // A yes rubs it all out, and the page asks for readings again.
   b.runtime.answer = true;
   b.click(b.lab.clearButton);
-  EXPECT_EQ(b.runtime.questions.size(), 2u);
+  EXPECT_EQ(b.runtime.messages.size(), 2u);
   EXPECT_TRUE(n.empty());
   EXPECT_FALSE(n.apexAngle());
   EXPECT_FALSE(n.spacing());

@@ -130,7 +130,7 @@ TEST(KeptNotebook, EveryChangeIsKeptAndComesBack) {
   EXPECT_TRUE(std::get<optics::Notebook>(cleared).empty());
   // An empty notebook asks nothing.
   b.click(b.lab.clearButton);
-  EXPECT_EQ(b.runtime.questions.size(), 2u);
+  EXPECT_EQ(b.runtime.messages.size(), 2u);
 }
 
 TEST(KeptNotebook, ADamagedOrForeignFileIsRefused) {

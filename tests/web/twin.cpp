@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   forms::Window& bench = session.lab().window;
   auto& runtime = dynamic_cast<driver::HeadlessRuntime&>(bench.runtime());
   runtime.messages.clear();
+  // A question is answered as Enter answers it in the page: with its default, no.
+  runtime.answer = false;
   std::printf("{\"state\":%s}\n", web::fingerprint(session.lab()).c_str());
 
   Pixel pointer;  // where the bench last saw the mouse
