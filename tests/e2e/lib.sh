@@ -202,3 +202,43 @@ expect_no_box() {
   id=$(boxes | head -n 1)
   [ -z "$id" ] || fail "unexpected message box '$(xdotool getwindowname "$id")' $1"
 }
+
+# --- Working the bench at actual size, where the pixels below stand. ---
+
+# A signature of an area of the screen (WIDTHxHEIGHT+X+Y), to see that it changed or came
+# back.
+area_now() { "$IMPORT" -window root -crop "$1" +repage miff:- | "$CONVERT" miff:- -format '%#' info:; }
+differs() { [ "$(area_now "$1")" != "$2" ]; }
+same() { [ "$(area_now "$1")" = "$2" ]; }
+# click X Y [BUTTON]: one press and release.
+click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+# Hover: two small moves, so the pointer surely moves over the control.
+hover() { xdotool mousemove "$1" "$2" mousemove $(($1 + 1)) $(($2 + 1)); }
+# click_changes X Y BUTTON AREA WHAT: a press expected to redraw an area; waits for it.
+click_changes() {
+  local area=$4 what=$5 before
+  before=$(area_now "$area")
+  click "$1" "$2" "$3"
+  changed() { [ "$(area_now "$area")" != "$before" ]; }
+  wait_until 30 "$what" changed
+  expect_no_box "after $what"
+}
+# Telescope hotspots, tui(1) to tui(19): a point in each that nothing in front covers.
+TUI=(- "492 160" "520 164" "536 172" "588 224" "632 304" "628 328" "632 336" "632 336"
+  "621 380" "636 404" "636 436" "621 464" "620 468" "628 476" "624 500" "568 576"
+  "520 624" "508 648" "484 652")
+# Turns the telescope by one press at its present position, and waits for the picture.
+turn() {  # turn FROM BUTTON
+  click_changes ${TUI[$1]} "$2" 400x520+380+100 "the telescope to turn from $1"
+}
+# The lamp, the grating, and two left presses on the telescope's eyepiece: to 11, then 12,
+# where the green line stands on the hair.
+grating_at_12() {
+  xdotool mousemove 180 380 click 1
+  xdotool mousemove 340 148 click 1
+  green_at() { [ "$(pixel "$(screenshot "grating-at-$1")" "$2" 400)" = 00ff00 ]; }
+  xdotool mousemove 636 404 click 1
+  wait_until 30 "the green line at position 11" green_at 11 788
+  xdotool mousemove 636 436 click 1
+  wait_until 30 "the green line at position 12" green_at 12 837
+}

@@ -5,18 +5,10 @@
 . "$(dirname "$0")/lib.sh"
 
 NOTEBOOK=360x163+660+533
-area_now() { "$IMPORT" -window root -crop "$1" +repage miff:- | "$CONVERT" miff:- -format '%#' info:; }
-differs() { [ "$(area_now "$1")" != "$2" ]; }
 # The grating lit at 12 and the upper window clicked: a reading written down.
 record_at_12() {
   local empty=$1
-  xdotool mousemove 180 380 click 1
-  xdotool mousemove 340 148 click 1
-  green_at() { [ "$(pixel "$(screenshot "grating-at-$1")" "$2" 400)" = 00ff00 ]; }
-  xdotool mousemove 636 404 click 1
-  wait_until 30 "the green line at position 11" green_at 11 788
-  xdotool mousemove 636 436 click 1
-  wait_until 30 "the green line at position 12" green_at 12 837
+  grating_at_12
   xdotool mousemove 364 308 mousemove 365 309 click 1
   wait_until 30 "the reading written down" differs $NOTEBOOK "$empty"
   expect_no_box "after the reading"

@@ -10,10 +10,6 @@ NOTEBOOK=360x163+660+533
 MAGNIFIER=360x66+660+700
 CLEAR="988 547"  # the notebook's clear button
 
-# A signature of an area of the screen, to see that it changed or came back.
-area_now() { "$IMPORT" -window root -crop "$1" +repage miff:- | "$CONVERT" miff:- -format '%#' info:; }
-differs() { [ "$(area_now "$1")" != "$2" ]; }
-same() { [ "$(area_now "$1")" = "$2" ]; }
 # Dark pixels in an area: the engraved lines and figures of a scale, or written text.
 ink() {
   "$CONVERT" "$1" -crop "$2" +repage -colorspace Gray -threshold 25% -negate \
@@ -24,14 +20,7 @@ start_x
 start_app
 open_bench
 
-# The lamp, the grating, and two left presses on the telescope's eyepiece: to 11, then 12.
-xdotool mousemove 180 380 click 1
-xdotool mousemove 340 148 click 1
-green_at() { [ "$(pixel "$(screenshot "grating-at-$1")" "$2" 400)" = 00ff00 ]; }
-xdotool mousemove 636 404 click 1
-wait_until 30 "the green line at position 11" green_at 11 788
-xdotool mousemove 636 436 click 1
-wait_until 30 "the green line at position 12" green_at 12 837
+grating_at_12
 bare=$(area_now $MAGNIFIER)
 empty=$(area_now $NOTEBOOK)
 

@@ -17,22 +17,6 @@ NOTEBOOK=360x163+660+533
 SAVE="896 547"   # the notebook's buttons: save, print, clear
 PRINT="942 547"
 CLEAR="988 547"
-area_now() { "$IMPORT" -window root -crop "$1" +repage miff:- | "$CONVERT" miff:- -format '%#' info:; }
-click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
-hover() { xdotool mousemove "$1" "$2" mousemove $(($1 + 1)) $(($2 + 1)); }
-# click_changes X Y BUTTON AREA WHAT: a press expected to redraw an area; waits for it.
-click_changes() {
-  local area=$4 what=$5 before
-  before=$(area_now "$area")
-  click "$1" "$2" "$3"
-  changed() { [ "$(area_now "$area")" != "$before" ]; }
-  wait_until 30 "$what" changed
-  expect_no_box "after $what"
-}
-TUI=(- "492 160" "520 164" "536 172" "588 224" "632 304" "628 328" "632 336" "632 336"
-  "621 380" "636 404" "636 436" "621 464" "620 468" "628 476" "624 500" "568 576"
-  "520 624" "508 648" "484 652")
-turn() { click_changes ${TUI[$1]} "$2" 400x520+380+100 "the telescope to turn from $1"; }
 UPPER="364 308"
 LOWER="376 492"
 # record AT WINDOW: hover a vernier window and click it; the notebook and its file change.

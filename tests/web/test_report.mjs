@@ -108,14 +108,17 @@ await run('report', async (page, browser) => {
   expect('readings after no', await records(page), 2);
 
   // --- Closed the moment a click recorded: the reading is kept, and comes back. ---
-  await press(page, TUI[8]);  // to 9, where no reading is taken, then back to 8
-  await press(page, TUI[9], 'right');
-  const kept = await page.evaluate((key) => localStorage.getItem(key), KEPT);
+  await press(page, TUI[8], 'right');  // to 7, the first yellow line on the hair
+  await page.mouse.move(...UPPER);
+  await page.mouse.down();
+  await page.mouse.up();
   await page.close({ runBeforeUnload: false });
   const next = await browser.context.newPage();
   await openBench(next);
-  expect('readings back in a new page', await records(next), 2);
-  expect('the kept notebook', await next.evaluate((key) => localStorage.getItem(key), KEPT), kept);
+  expect('readings back in a new page', await records(next), 3);
+  const kept = JSON.parse(await next.evaluate((key) => localStorage.getItem(key), KEPT));
+  expect('the reading at 7 kept', JSON.stringify(kept.records.find((r) => r.position === 7)),
+    '{"element":"grating","position":7,"line":"yellow577","upper":[55,2],"lower":[234,50]}');
 
   // The clear button, answered with its first button: the screen and the storage.
   await next.mouse.move(...CLEAR);
