@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
+#include <utility>
 #include <variant>
 
 #include "app/qt_text.h"
@@ -53,7 +54,7 @@ void KeptNotebook::setAside(const QString& why) {
   const QString aside =
       path_ + QStringLiteral(".bad-") +
       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-  if (QFile::rename(path_, aside) || QDir().rename(path_, aside))
+  if (QDir().rename(path_, aside))
     note(QStringLiteral("the kept notebook %1 %2; it was set aside as %3 and the notebook starts "
                         "empty")
              .arg(path_, why, aside));

@@ -14,7 +14,7 @@ namespace bench {
 void LabBench::clearNotebook() {
   if (notebook.empty()) return;
   if (!window.runtime().ask(scene::text::kClearQuestion, scene::text::kNotebook,
-                            scene::text::kYes, scene::text::kNo))
+                            scene::text::kClearNotebook, scene::text::kCancel))
     return;
   notebook.clear();
   paperwork.keep(notebookJson(notebook));

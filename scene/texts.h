@@ -146,10 +146,10 @@ inline std::string yellowName(double accepted) {
   return (std::string(kYellow) += " ") += decimalText(accepted, 1);
 }
 
-// Before the notebook is cleared, the student is asked.
+// Before the notebook is cleared, the student is asked; the answers are the clear button's
+// caption and this.
 inline constexpr std::string_view kClearQuestion = "清空实验记录中的全部读数吗？清空后无法恢复。";
-inline constexpr std::string_view kYes = "清空";
-inline constexpr std::string_view kNo = "取消";
+inline constexpr std::string_view kCancel = "取消";
 
 // The lab report: one page with the readings, the results worked out from them, and a
 // line for the student's name.

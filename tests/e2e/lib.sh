@@ -17,10 +17,11 @@ SCREEN_DEPTH=24  # bits a pixel; a test may start a server of another depth
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
-# The program keeps its notebook in the state folder: a fresh one for every test, never the
-# real home's.
+# The program keeps its notebook in the state folder and offers to save the report in the
+# documents folder: fresh ones for every test, never the real home's.
 XDG_STATE_HOME=$(mktemp -d)
-export XDG_STATE_HOME
+HOME=$(mktemp -d)
+export XDG_STATE_HOME HOME
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 XVFB_PID=""
@@ -30,7 +31,7 @@ APP_ARGS=(--zoom 1)
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR" "$XDG_STATE_HOME"
+  rm -rf "$XDG_RUNTIME_DIR" "$XDG_STATE_HOME" "$HOME"
 }
 trap cleanup EXIT
 

@@ -6,10 +6,7 @@
 # killed right after a click recorded finds the reading again at its next start.
 . "$(dirname "$0")/lib.sh"
 
-# No test writes into the real home: the documents and the state folder are temporary.
-HOME=$(mktemp -d)
-export HOME
-trap 'cleanup; rm -rf "$HOME"' EXIT
+# The home (lib.sh makes a fresh one) is where the print dialog writes its PDF.
 cd "$HOME"
 KEPT=$XDG_STATE_HOME/spectrolab/notebook.json
 
