@@ -151,7 +151,8 @@ void DesktopPaperwork::save(const bench::Report& report, std::string_view readin
     error = QStringLiteral("the report could not be drawn");
   else
     error = writeAtomically(path, bytes);
-  if (error) runtime_.MsgBox(failure(text::kSaveFailed, path, *error).toStdString(), text::kSaveTitle);
+  if (error)
+    runtime_.MsgBox(failure(text::kSaveFailed, path, *error).toStdString(), text::kSaveTitle);
 }
 
 void DesktopPaperwork::print(const bench::Report& report) {
@@ -167,9 +168,10 @@ void DesktopPaperwork::print(const bench::Report& report) {
   if (!paintReport(printer, report)) {
     const QString where =
         printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    runtime_.MsgBox(failure(text::kPrintFailed, where, QStringLiteral("the printer refused the page"))
-                        .toStdString(),
-                    text::kPrintReport);
+    runtime_.MsgBox(
+        failure(text::kPrintFailed, where, QStringLiteral("the printer refused the page"))
+            .toStdString(),
+        text::kPrintReport);
   }
 }
 

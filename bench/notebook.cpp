@@ -99,7 +99,6 @@ class Page {
   const forms::Font& family_;
 };
 
-
 // The colour the field of view draws a mercury line in.
 Colour lineColour(const LabBench& bench, optics::MercuryLine line) {
   for (int i = 0; i < optics::kSpectralLines; ++i)

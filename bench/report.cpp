@@ -87,8 +87,8 @@ std::string lineName(MercuryLine line) {
 Report makeReport(const Notebook& notebook, const ReportTime& time) {
   Report report;
   report.title = text::kReportTitle;
-  report.made = joined({text::kReportMade, dateText(time) + " " + twoDigits(time.hour) + ":" +
-                                               twoDigits(time.minute)},
+  report.made = joined({text::kReportMade,
+                        dateText(time) + " " + twoDigits(time.hour) + ":" + twoDigits(time.minute)},
                        " ");
   report.program = joined({text::kReportProgram, "spectrolab", SPECTROLAB_VERSION}, " ");
 
@@ -118,10 +118,10 @@ Report makeReport(const Notebook& notebook, const ReportTime& time) {
                                 std::string(text::kAccepted), std::string(text::kDeviation)};
   for (const int step : optics::kGratingSteps)
     if (const auto w = notebook.wavelength(step))
-      report.wavelengths.rows.push_back(
-          {lineName(w->line), text::decimalText(w->measured, 1) + " nm",
-           text::decimalText(w->accepted, 1) + " nm",
-           text::decimalText(w->differencePercent, 2, true) + "%"});
+      report.wavelengths.rows.push_back({lineName(w->line),
+                                         text::decimalText(w->measured, 1) + " nm",
+                                         text::decimalText(w->accepted, 1) + " nm",
+                                         text::decimalText(w->differencePercent, 2, true) + "%"});
 
   report.signature = text::kSignature;
   return report;
@@ -200,7 +200,8 @@ class Parser {
     throw BadFile("not JSON: " + std::string(what) + " at byte " + std::to_string(at_));
   }
   void skipSpace() {
-    while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
+    while (at_ < text_.size() &&
+           std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
       ++at_;
   }
   bool take(char c) {
@@ -259,7 +260,8 @@ class Parser {
   // Whole numbers only: the kept notebook holds nothing else.
   long long number() {
     long long value = 0;
-    const auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), value);
+    const auto [end, error] =
+        std::from_chars(text_.data() + at_, text_.data() + text_.size(), value);
     if (error != std::errc()) fail("a number out of range");
     at_ = std::size_t(end - text_.data());
     if (at_ < text_.size() && std::string_view(".eE").find(text_[at_]) != std::string_view::npos)
@@ -329,8 +331,7 @@ Record recordFrom(const Json& value) {
     throw BadFile("an unknown element");
   r.position = wholeIn(member(fields, "position"), "position", optics::kFirstPosition,
                        optics::kLastPosition);
-  if (!optics::readings(r.position, r.element))
-    throw BadFile("a record where no reading is taken");
+  if (!optics::readings(r.position, r.element)) throw BadFile("a record where no reading is taken");
   r.readings = {angleFrom(member(fields, "upper"), "upper"),
                 angleFrom(member(fields, "lower"), "lower")};
   std::size_t known = 4;

@@ -116,7 +116,8 @@ TEST(KeptNotebookFile, AStateFolderThatCannotBeWrittenKeepsNothing) {
 TEST(KeptNotebookFile, ItsPlaceFollowsTheStateFolder) {
   const QByteArray state = qgetenv("XDG_STATE_HOME"), home = qgetenv("HOME");
   qputenv("XDG_STATE_HOME", "/srv/state");
-  EXPECT_EQ(app::KeptNotebook::defaultPath(), QStringLiteral("/srv/state/spectrolab/notebook.json"));
+  EXPECT_EQ(app::KeptNotebook::defaultPath(),
+            QStringLiteral("/srv/state/spectrolab/notebook.json"));
   qputenv("XDG_STATE_HOME", "relative/state");
   qputenv("HOME", "/home/student");
   EXPECT_EQ(app::KeptNotebook::defaultPath(),
