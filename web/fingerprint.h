@@ -1,6 +1,7 @@
 // The state of the bench as one line of JSON: which window shows, the experiment's
-// variables, and every control's visibility, caption and line. The page and the headless
-// twin in tests/web both print it, so that a test can compare them after every gesture.
+// variables, every control's visibility, caption and line, and what both windows draw,
+// item by item, the notebook and the magnifier included. The page and the headless twin in
+// tests/web both print it, so that a test can compare them after every gesture.
 #pragma once
 
 #include <string>
@@ -10,5 +11,7 @@
 namespace web {
 
 std::string fingerprint(const bench::LabBench& lab);
+// A drawing list as a JSON array, one string an item.
+std::string drawingJson(const forms::DisplayList& list);
 
 }  // namespace web

@@ -23,7 +23,9 @@ enum ViewId { kTitleView = 0, kBenchView = 1 };
 struct Page {
   web::WebRuntime runtime;
   bench::Program program{runtime};
-  web::View views[2] = {{kTitleView, program.titleWindow}, {kBenchView, program.benchWindow}};
+  // Both views fit the bench's design area to the page; the title window stands in it.
+  web::View views[2] = {{kTitleView, program.titleWindow, program.benchWindow.layout()},
+                        {kBenchView, program.benchWindow, program.benchWindow.layout()}};
 };
 
 Page& page() {
