@@ -85,7 +85,7 @@ Rect Line::bounds() const {
 }
 
 void Line::draw(const WindowLayout&, std::vector<Item>& out) const {
-  out.emplace_back(std::in_place_type<LineItem>, X1, Y1, X2, Y2, BorderWidth, colour);
+  out.emplace_back(std::in_place_type<LineItem>, LineItem{X1, Y1, X2, Y2, BorderWidth, colour});
 }
 
 Shape::Shape(const ControlRow& row)

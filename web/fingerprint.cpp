@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 #include <variant>
 
 namespace web {
@@ -138,6 +139,41 @@ std::string drawingJson(const forms::DisplayList& list) {
     item = std::to_string(d.owner);
     std::visit(Describe(item), d.item);
     (out += ',') += quoted(item);
+  }
+  return out += "]";
+}
+
+}  // namespace web
+
+namespace web {
+
+std::string textSteps(const forms::DisplayList& list, const forms::Device& device) {
+  std::string out = "[";
+  const auto numbers = [&](std::initializer_list<double> values) {
+    const char* comma = "";
+    for (const double v : values) (out += std::exchange(comma, ",")) += number(v);
+  };
+  for (const forms::DrawItem& d : list.items) {
+    const auto* text = std::get_if<forms::TextItem>(&d.item);
+    if (!text) continue;
+    const forms::DeviceRect box = device.ink(*text);
+    out += out.size() > 1 ? ",{\"text\":" : "{\"text\":";
+    out += quoted(text->text);
+    out += ",\"em\":";
+    numbers({device.em(text->font)});
+    out += ",\"bold\":";
+    numbers({double(text->font.bold)});
+    out += ",\"box\":[";
+    numbers({double(box.x), double(box.y), double(box.width), double(box.height)});
+    out += "],\"lines\":[";
+    for (std::size_t i = 0; i < text->lines.size(); ++i) {
+      out += i ? ",[" : "[";
+      out += quoted(text->lines[i].text);
+      out += ',';
+      numbers({double(device.edgeX(text->rect.left)), double(device.baseline(*text, int(i)))});
+      out += ']';
+    }
+    out += "]}";
   }
   return out += "]";
 }

@@ -100,6 +100,14 @@ EMSCRIPTEN_KEEPALIVE const char* web_fingerprint() {
   return text.c_str();
 }
 
+// For the tests: every text the view draws now, as it draws it (web/fingerprint.h).
+EMSCRIPTEN_KEEPALIVE const char* web_texts(int id) {
+  static std::string text;
+  const web::View& v = view(id);
+  text = web::textSteps(v.window().draw(), v.device());
+  return text.c_str();
+}
+
 // For the tests: a press of any button on this bench control now fails, as a handler
 // with a fault would, so that the page's report of it can be seen.
 EMSCRIPTEN_KEEPALIVE void web_break(const char* partName) {

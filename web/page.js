@@ -285,5 +285,31 @@
     // No handler runs or waits, and every frame asked for is drawn.
     settled: () => !busy && !waiting,
     halted: () => halted,
+    // Every text the view shows now, drawn alone by the frame's own step on a canvas of its
+    // own, and how many of the pixels it inks fall outside the box its measure gives.
+    textInk: () => JSON.parse(module.UTF8ToString(module._web_texts(shown))).map((t) => {
+      const margin = 24;
+      const [left, top, width, height] = t.box;
+      const canvas = document.createElement('canvas');
+      canvas.width = width + 2 * margin;
+      canvas.height = height + 2 * margin;
+      const frame = ctx;
+      ctx = canvas.getContext('2d', { willReadFrequently: true });
+      ctx.fillStyle = '#ffffff';
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      ctx.translate(margin - left, margin - top);
+      for (const [line, x, baseline] of t.lines) if (line) page.text(line, x, baseline, t.em, t.bold, 0);
+      const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      ctx = frame;
+      let outside = 0;
+      for (let y = 0; y < canvas.height; y++)
+        for (let x = 0; x < canvas.width; x++) {
+          const i = (y * canvas.width + x) * 4;
+          const inked = pixels[i] !== 255 || pixels[i + 1] !== 255 || pixels[i + 2] !== 255;
+          const inside = x >= margin && x < margin + width && y >= margin && y < margin + height;
+          if (inked && !inside) outside++;
+        }
+      return { text: t.text, outside };
+    }),
   };
 })();

@@ -89,7 +89,7 @@ void View::layout(double cssWidth, double cssHeight, double dpr) {
 void View::draw(bool whole) {
   if (!window_.visible()) return;
   forms::DisplayList now = window_.draw();
-  const forms::Device d(viewport_, dpr_, window_.left(), window_.top());
+  const forms::Device d = device();
 
   const forms::Changes changed = forms::changes(drawn_, now);
   const bool everything = whole || stale_ || changed.everything;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "forms/device.h"
 #include "forms/display_list.h"
 #include "forms/viewport.h"
 #include "forms/window.h"
@@ -28,6 +29,11 @@ class View {
   forms::Cursor cursorAt(double x, double y) const;
 
   const forms::Viewport& viewport() const { return viewport_; }
+  // Where the window's twips land on the canvas.
+  forms::Device device() const {
+    return forms::Device(viewport_, dpr_, window_.left(), window_.top());
+  }
+  const forms::Window& window() const { return window_; }
 
  private:
   // The twip of the window under a CSS pixel of the page.

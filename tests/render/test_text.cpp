@@ -1,11 +1,13 @@
 // Text as the core lays it out and the desktop draws it: the core breaks every text where
-// the toolkit's own layout would at actual size, and the ink of every text either window
-// can show stays inside the box its measure gives, at actual size and zoomed.
+// the toolkit's own layout would at actual size and the desktop draws it there pixel for
+// pixel as that layout would, and the ink of every text either window can show stays
+// inside the box its measure gives, at actual size and zoomed.
 #include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <cmath>
 
 #include "app/painter.h"
 #include "app/qt_text.h"
@@ -45,6 +47,57 @@ TEST(Text, TheCoreBreaksEveryTextWhereTheToolkitDoesAtActualSize) {
     for (const forms::TextLine& line : shown.text.lines) core.push_back(line.text);
     EXPECT_EQ(core, toolkitLines(shown.text)) << shown.where;
   }
+}
+
+// A text painted at actual size on a surface of this density, near its top left corner:
+// through the program's painter, or as the toolkit's own layout draws it, each line an em
+// below the last, its top where the face's ascent above a baseline 0.9 em down would
+// start, on a whole device pixel.
+QImage painted(const forms::TextItem& text, double density, bool byToolkit) {
+  // The box through whole pixels of the design, as every rectangle is drawn.
+  const forms::Viewport view{1, 8.0 - text.rect.left / forms::kTwipsPerPixel,
+                             8.0 - text.rect.top / forms::kTwipsPerPixel};
+  const QSize size(text.rect.width / forms::kTwipsPerPixel + 40,
+                   text.rect.height / forms::kTwipsPerPixel + 40);
+  QImage image(size * density, QImage::Format_RGB32);
+  image.setDevicePixelRatio(density);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  if (!byToolkit) {
+    forms::DisplayList list;
+    list.backColour = 0xFFFFFF;
+    list.items.push_back({0, text});
+    app::paintList(p, list, pictures(), app::Surface{view, size, density});
+    return image;
+  }
+  const QFont font = app::toQFont(text.font);
+  p.setPen(app::toQColor(text.colour));
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  double top = 8;
+  for (const QString& paragraph : app::qstr(text.text).split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+      line.setLineWidth(text.rect.width / forms::kTwipsPerPixel);
+      const double baseline = top + font.pixelSize() * forms::kBaselineInEm;
+      line.setPosition(QPointF(0, std::ceil((baseline - line.ascent()) * density) / density - 8));
+      top += font.pixelSize();
+    }
+    layout.endLayout();
+    layout.draw(&p, QPointF(8, 8));
+    if (lines == 0) top += font.pixelSize();
+  }
+  return image;
+}
+
+TEST(Text, AtActualSizeEveryTextLooksAsTheToolkitsOwnLayoutDrawsIt) {
+  for (const ShownText& shown : everyTextShown())
+    for (const double density : {1.0, 2.0})
+      EXPECT_EQ(painted(shown.text, density, false), painted(shown.text, density, true))
+          << shown.where << " \"" << shown.text.text << "\" at density " << density;
 }
 
 // The device pixels a text inks, painted alone on white at a zoom, that fall outside a box.
