@@ -5,16 +5,16 @@
 
 namespace forms {
 
-double Device::exactX(double twips) const {
-  return view_.pixelX((left_ + twips)) * density_;
-}
-double Device::exactY(double twips) const { return view_.pixelY((top_ + twips)) * density_; }
+double Device::exactX(double twips) const { return view_.pixelX(left_ + twips) * density_; }
+double Device::exactY(double twips) const { return view_.pixelY(top_ + twips) * density_; }
 
 int Device::edgeX(Twips twips) const {
-  return int(std::lround(view_.pixelX((left_ + twips) / kTwipsPerPixel * kTwipsPerPixel) * density_));
+  return int(
+      std::lround(view_.pixelX((left_ + twips) / kTwipsPerPixel * kTwipsPerPixel) * density_));
 }
 int Device::edgeY(Twips twips) const {
-  return int(std::lround(view_.pixelY((top_ + twips) / kTwipsPerPixel * kTwipsPerPixel) * density_));
+  return int(
+      std::lround(view_.pixelY((top_ + twips) / kTwipsPerPixel * kTwipsPerPixel) * density_));
 }
 
 DeviceRect Device::box(const Rect& r) const {
@@ -22,9 +22,7 @@ DeviceRect Device::box(const Rect& r) const {
   return {x, y, edgeX(r.left + r.width) - x, edgeY(r.top + r.height) - y};
 }
 
-int Device::penWidth(int pixels) const {
-  return std::max(1, int(std::lround(pixels * scale())));
-}
+int Device::penWidth(int pixels) const { return std::max(1, int(std::lround(pixels * scale()))); }
 
 double Device::em(const Font& font) const {
   return std::max(1.0, double(std::lround(pixelSize(font.points) * view_.zoom))) * density_;

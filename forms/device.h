@@ -3,6 +3,7 @@
 // paints, and what it repaints after an event, is what the other does.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "forms/display_list.h"
@@ -17,6 +18,14 @@ struct DeviceRect {
   int bottom() const { return y + height; }
   bool contains(const DeviceRect& r) const {
     return r.x >= x && r.y >= y && r.right() <= right() && r.bottom() <= bottom();
+  }
+  bool meets(const DeviceRect& r) const {
+    return r.x < right() && x < r.right() && r.y < bottom() && y < r.bottom();
+  }
+  // The smallest rectangle holding both.
+  DeviceRect united(const DeviceRect& r) const {
+    const int left = std::min(x, r.x), top = std::min(y, r.y);
+    return {left, top, std::max(right(), r.right()) - left, std::max(bottom(), r.bottom()) - top};
   }
   bool operator==(const DeviceRect&) const = default;
 };

@@ -77,8 +77,8 @@ void breakParagraph(std::string_view text, const FaceSize& face, long room,
   const auto byteAt = [&](std::size_t i) { return i < cps.size() ? cps[i].at : text.size(); };
 
   std::size_t lineStart = 0;
-  long lineWidth = 0;     // up to the end of the last piece, spaces included
-  long lineVisible = 0;   // the same without its trailing spaces
+  long lineWidth = 0;    // up to the end of the last piece, spaces included
+  long lineVisible = 0;  // the same without its trailing spaces
   const auto finish = [&](std::size_t end) {
     std::size_t last = end;
     while (last > lineStart && cps[last - 1].c == U' ') --last;
@@ -126,14 +126,12 @@ const FaceSize& faceAt(const Font& font) {
   throw RuntimeError("The face was not measured at " + std::to_string(pixels) + " pixels");
 }
 
-long advanceUnits(std::string_view line, const Font& font) {
+Twips advance(std::string_view line, const Font& font) {
   const FaceSize& face = faceAt(font);
   long units = 0;
   for (const CodePoint& cp : decode(line)) units += advanceOf(face, cp.c);
-  return units;
+  return twipsOf(units);
 }
-
-Twips advance(std::string_view line, const Font& font) { return twipsOf(advanceUnits(line, font)); }
 
 Twips widestCharacter(std::string_view text, const Font& font) {
   const FaceSize& face = faceAt(font);

@@ -69,9 +69,7 @@ inline constexpr double kBaselineInEm = 0.9;
 // logical pixels).
 int baselineBelowTop(int line, double em, double density);
 
-// The advances of one line in the measure's unit.
-long advanceUnits(std::string_view line, const Font& font);
-// The same to the twip above.
+// The advances of one line, to the twip above.
 Twips advance(std::string_view line, const Font& font);
 // The advance of the widest single character of a text, to the twip above.
 Twips widestCharacter(std::string_view text, const Font& font);

@@ -35,7 +35,8 @@ struct Executor {
       const auto x = [&](float t) { return int(std::lround(d.exactX(t))); };
       const auto y = [&](float t) { return int(std::lround(d.exactY(t))); };
       const int across = down ? x(line.x1) : y(line.y1);
-      const auto [from, to] = down ? std::minmax(y(line.y1), y(line.y2)) : std::minmax(x(line.x1), x(line.x2));
+      const auto [from, to] =
+          down ? std::minmax(y(line.y1), y(line.y2)) : std::minmax(x(line.x1), x(line.x2));
       const int side = across - width / 2;
       if (down)
         page_fill(side, from, width, to - from, rgb(line.colour));
@@ -71,10 +72,6 @@ struct Executor {
   }
 };
 
-bool meets(const forms::DeviceRect& a, const forms::DeviceRect& b) {
-  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
 }  // namespace
 
 void View::layout(double cssWidth, double cssHeight, double dpr) {
@@ -106,13 +103,7 @@ void View::draw(bool whole) {
   forms::DeviceRect room{0, 0, int(std::ceil(cssWidth_ * dpr_)), int(std::ceil(cssHeight_ * dpr_))};
   if (!clips.empty()) {
     room = clips.front();
-    for (const auto& c : clips) {
-      const int right = std::max(room.right(), c.right()), bottom = std::max(room.bottom(), c.bottom());
-      room.x = std::min(room.x, c.x);
-      room.y = std::min(room.y, c.y);
-      room.width = right - room.x;
-      room.height = bottom - room.y;
-    }
+    for (const auto& c : clips) room = room.united(c);
   }
   const forms::Device design(viewport_, dpr_);
   for (const forms::PaperTile& tile :
@@ -126,7 +117,7 @@ void View::draw(bool whole) {
   for (const forms::DrawItem& item : now.items) {
     if (!clips.empty()) {
       const auto reached = d.reach(item.item);
-      if (std::none_of(clips.begin(), clips.end(), [&](const auto& c) { return meets(c, reached); }))
+      if (std::none_of(clips.begin(), clips.end(), [&](const auto& c) { return c.meets(reached); }))
         continue;
     }
     std::visit(execute, item.item);

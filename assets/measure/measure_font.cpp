@@ -3,8 +3,8 @@
 // Measures the bundled face the way the desktop's toolkit lays it out, at every whole pixel
 // size a text can take at actual size: the advance of every character the face holds, in
 // 64ths of a pixel, and how far any glyph's ink reaches above and below the baseline and
-// beyond its origin and its advance, upright and bold, as drawn. Writes them as a table that the core
-// compiles in (forms/text.h), so that the core lays text out without a toolkit.
+// beyond its origin and its advance, upright and bold, as drawn. Writes them as a table that the
+// core compiles in (forms/text.h), so that the core lays text out without a toolkit.
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
       font.setPixelSize(pixels);
       font.setBold(bold);
       const QFontMetricsF metrics(font);
-      if (units(metrics.ascent()) != int(std::lround(double(ascender) * pixels * 64 / unitsPerEm))) {
+      if (units(metrics.ascent()) !=
+          int(std::lround(double(ascender) * pixels * 64 / unitsPerEm))) {
         std::fprintf(stderr, "spectrolab-measure-font: the ascent at %d px is not the face's\n",
                      pixels);
         return 1;
@@ -134,9 +135,11 @@ int main(int argc, char** argv) {
                    .arg(ink.right);
     }
   }
-  s << "\nconstexpr FaceSize kSizes[] = {\n" << sizes.join('\n') << "\n};\n\n}  // namespace\n\n"
+  s << "\nconstexpr FaceSize kSizes[] = {\n"
+    << sizes.join('\n') << "\n};\n\n}  // namespace\n\n"
     << "const FontMeasure& bundledFont() {\n"
-       "  static const FontMeasure measure{kCharacters, kSizes, " << ascender << ", " << unitsPerEm
+       "  static const FontMeasure measure{kCharacters, kSizes, "
+    << ascender << ", " << unitsPerEm
     << "};\n"
        "  return measure;\n}\n\n}  // namespace forms\n";
   s.flush();

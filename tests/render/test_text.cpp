@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
+#include <set>
 
 #include "app/painter.h"
 #include "app/qt_text.h"
@@ -29,7 +30,8 @@ std::vector<std::string> toolkitLines(const forms::TextItem& text) {
     layout.setTextOption(option);
     layout.beginLayout();
     int count = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count) {
+    for (QTextLine line = layout.createLine(); line.isValid();
+         line = layout.createLine(), ++count) {
       line.setLineWidth(text.rect.width / forms::kTwipsPerPixel);
       QString s = paragraph.mid(line.textStart(), line.textLength());
       while (s.endsWith(QLatin1Char(' '))) s.chop(1);
@@ -46,6 +48,24 @@ TEST(Text, TheCoreBreaksEveryTextWhereTheToolkitDoesAtActualSize) {
     std::vector<std::string> core;
     for (const forms::TextLine& line : shown.text.lines) core.push_back(line.text);
     EXPECT_EQ(core, toolkitLines(shown.text)) << shown.where;
+  }
+}
+
+TEST(Text, TheCoreBreaksEveryTextWhereTheToolkitDoesAtAnyWidth) {
+  // Each distinct text in its font, from two characters wide to its own rectangle's width:
+  // Latin beside Chinese, figures, quotation marks and Chinese punctuation at every place
+  // a line can end.
+  std::set<std::pair<std::string, double>> seen;
+  for (const ShownText& shown : everyTextShown()) {
+    if (!seen.insert({shown.text.text, shown.text.font.points}).second) continue;
+    for (forms::Twips width = 2 * 12 * forms::kTwipsPerPixel; width <= shown.text.rect.width;
+         width += 3 * forms::kTwipsPerPixel) {
+      const forms::TextItem text =
+          forms::layOut({0, 0, width, 1}, shown.text.text, shown.text.font, 0);
+      std::vector<std::string> core;
+      for (const forms::TextLine& line : text.lines) core.push_back(line.text);
+      ASSERT_EQ(core, toolkitLines(text)) << shown.where << " at " << width << " twips";
+    }
   }
 }
 
@@ -80,7 +100,8 @@ QImage painted(const forms::TextItem& text, double density, bool byToolkit) {
     layout.setTextOption(option);
     layout.beginLayout();
     int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+    for (QTextLine line = layout.createLine(); line.isValid();
+         line = layout.createLine(), ++lines) {
       line.setLineWidth(text.rect.width / forms::kTwipsPerPixel);
       const double baseline = top + font.pixelSize() * forms::kBaselineInEm;
       line.setPosition(QPointF(0, std::ceil((baseline - line.ascent()) * density) / density - 8));

@@ -31,8 +31,10 @@ std::vector<ShownText> everyTextShown() {
       if (label == &b.lab.upperReading || label == &b.lab.lowerReading)
         captions.insert(captions.end(), readings.begin(), readings.end());
       for (const std::string& caption : captions) {
-        const forms::ControlRow row{.kind = forms::Kind::Label, .rect = label->rect,
-                                    .caption = caption, .font = label->font,
+        const forms::ControlRow row{.kind = forms::Kind::Label,
+                                    .rect = label->rect,
+                                    .caption = caption,
+                                    .font = label->font,
                                     .colour = label->foreColour};
         std::vector<forms::Item> items;
         forms::Label(row).draw(window->layout(), items);

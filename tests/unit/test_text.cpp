@@ -17,7 +17,8 @@ constexpr forms::Twips px(int n) { return n * kTwipsPerPixel; }
 
 std::vector<std::string> linesOf(std::string_view text, forms::Twips width) {
   std::vector<std::string> lines;
-  for (const forms::TextLine& line : forms::breakLines(text, kFont, width)) lines.push_back(line.text);
+  for (const forms::TextLine& line : forms::breakLines(text, kFont, width))
+    lines.push_back(line.text);
   return lines;
 }
 
@@ -97,7 +98,8 @@ TEST(PaperTiles, CoverTheRoomMirroredEveryOtherCopyAndKeepThePictureInPlace) {
   for (const forms::PaperTile& t : tiles) {
     covered += t.rect.width * t.rect.height;
     // Neighbours share an edge, each the other's mirror image across it.
-    const int i = (t.rect.x - picture.x) / picture.width, j = (t.rect.y - picture.y) / picture.height;
+    const int i = (t.rect.x - picture.x) / picture.width,
+              j = (t.rect.y - picture.y) / picture.height;
     EXPECT_EQ(t.mirroredX, i % 2 != 0);
     EXPECT_EQ(t.mirroredY, j % 2 != 0);
     if (i == 0 && j == 0) {
