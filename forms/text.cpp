@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "forms/error.h"
 
@@ -55,12 +56,22 @@ bool breaksBetween(char32_t before, char32_t after) {
   return a == Role::Chinese || b == Role::Chinese;
 }
 
-int advanceOf(const FaceSize& face, char32_t c) {
+// A character's place in the measure; none for one the face lacks.
+std::ptrdiff_t indexOf(char32_t c) {
   const auto characters = bundledFont().characters;
   const auto it = std::lower_bound(characters.begin(), characters.end(), c);
+  return it == characters.end() || *it != c ? -1 : it - characters.begin();
+}
+
+int advanceOf(const FaceSize& face, char32_t c) {
+  const std::ptrdiff_t i = indexOf(c);
   // A character the face lacks would be drawn from another one: an em is its width there.
-  if (it == characters.end() || *it != c) return face.pixels * kMeasureUnitsPerPixel;
-  return face.advances[it - characters.begin()];
+  return i < 0 ? face.pixels * kMeasureUnitsPerPixel : face.advances[i];
+}
+
+int overhangOf(const FaceSize& face, char32_t c) {
+  const std::ptrdiff_t i = indexOf(c);
+  return i < 0 ? 0 : face.overhangs[i];
 }
 
 Twips twipsOf(long units) {
@@ -68,7 +79,8 @@ Twips twipsOf(long units) {
 }
 
 // Lays one paragraph out greedily: each piece between two break opportunities goes on the
-// line if its advances, trailing spaces left out, still fit.
+// line if its advances, trailing spaces left out, still fit, with the outline of its last
+// glyph where it reaches past its advance.
 void breakParagraph(std::string_view text, const FaceSize& face, long room,
                     std::vector<TextLine>& out) {
   const std::vector<CodePoint> cps = decode(text);
@@ -93,13 +105,15 @@ void breakParagraph(std::string_view text, const FaceSize& face, long room,
   while (i < cps.size()) {
     std::size_t end = i + 1;
     while (end < cps.size() && !breaksBetween(cps[end - 1].c, cps[end].c)) ++end;
-    long visible = 0, full = 0;
+    long visible = 0, full = 0, overhang = 0;
     for (std::size_t k = i; k < end; ++k) {
       full += advances[k];
-      if (cps[k].c != U' ') visible = full;
+      if (cps[k].c == U' ') continue;
+      visible = full;
+      overhang = overhangOf(face, cps[k].c);
     }
-    if (lineStart < i && !fits(lineWidth + visible)) finish(i);
-    if (lineStart == i && !fits(visible)) {
+    if (lineStart < i && !fits(lineWidth + visible + overhang)) finish(i);
+    if (lineStart == i && !fits(visible + overhang)) {
       // Wider than a line alone: broken where the line is full, a character at least.
       for (std::size_t k = i; k < end; ++k) {
         if (k > lineStart && cps[k].c != U' ' && !fits(lineWidth + advances[k])) finish(k);

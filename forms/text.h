@@ -27,12 +27,14 @@ struct FaceInk {
 };
 
 // The bundled face at one whole pixel size, upright or bold: the advance of each of the
-// measure's characters, in its unit (both weights advance alike), and its ink.
+// measure's characters, in its unit (both weights advance alike), how far its outline
+// reaches past that advance (a line's last glyph must fit with it), and the face's ink.
 struct FaceSize {
   int pixels = 0;
   bool bold = false;
   FaceInk ink;
   const int* advances = nullptr;
+  const int* overhangs = nullptr;
 };
 
 struct FontMeasure {

@@ -2,9 +2,11 @@
 //
 // Measures the bundled face the way the desktop's toolkit lays it out, at every whole pixel
 // size a text can take at actual size: the advance of every character the face holds, in
-// 64ths of a pixel, and how far any glyph's ink reaches above and below the baseline and
-// beyond its origin and its advance, upright and bold, as drawn. Writes them as a table that the
-// core compiles in (forms/text.h), so that the core lays text out without a toolkit.
+// 64ths of a pixel, and how far its outline reaches past that advance (the toolkit counts
+// it when it fills a line); how far any glyph's ink reaches above and below the baseline
+// and beyond its origin and its advance, upright and bold, as drawn. Writes them as a
+// table that the core compiles in (forms/text.h), so that the core lays text out without
+// a toolkit.
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
   QStringList sizes;
   for (int pixels = kSmallest; pixels <= kLargest; ++pixels) {
     s << "constexpr int kAdvances" << pixels << "[] = {";
+    QString overhangs;
     for (const bool bold : {false, true}) {
       QFont font(family);
       font.setPixelSize(pixels);
@@ -112,6 +115,8 @@ int main(int argc, char** argv) {
         const double advance = metrics.horizontalAdvance(c);
         if (!bold) {
           s << (i % 12 ? " " : "\n    ") << units(advance) << ",";
+          overhangs += QStringLiteral("%1%2,").arg(i % 12 ? " " : "\n    ")
+                           .arg(c.size() == 1 ? unitsOut(-metrics.rightBearing(c[0])) : 0);
         } else if (units(advance) != units(upright(pixels).horizontalAdvance(c))) {
           // One table of advances serves both weights.
           std::fprintf(stderr, "spectrolab-measure-font: bold U+%04X is wider at %d px\n",
@@ -125,8 +130,8 @@ int main(int argc, char** argv) {
         ink.left = std::max(ink.left, unitsOut(-box.left()));
         ink.right = std::max(ink.right, unitsOut(box.right() + 1 - advance));
       }
-      if (!bold) s << "\n};\n";
-      sizes << QStringLiteral("    {%1, %2, {%3, %4, %5, %6}, kAdvances%1},")
+      if (!bold) s << "\n};\nconstexpr int kOverhangs" << pixels << "[] = {" << overhangs << "\n};\n";
+      sizes << QStringLiteral("    {%1, %2, {%3, %4, %5, %6}, kAdvances%1, kOverhangs%1},")
                    .arg(pixels)
                    .arg(bold ? "true" : "false")
                    .arg(ink.above)

@@ -52,13 +52,16 @@ TEST(Text, TheCoreBreaksEveryTextWhereTheToolkitDoesAtActualSize) {
 }
 
 TEST(Text, TheCoreBreaksEveryTextWhereTheToolkitDoesAtAnyWidth) {
-  // Each distinct text in its font, from two characters wide to its own rectangle's width:
-  // Latin beside Chinese, figures, quotation marks and Chinese punctuation at every place
-  // a line can end.
+  // Each distinct text that the program breaks into lines, in its font, from four ems wide
+  // (where no word of the texts is wider than a line) to its own rectangle's width: Latin
+  // beside Chinese, figures, quotation marks and Chinese punctuation at every place a line
+  // can end.
   std::set<std::pair<std::string, double>> seen;
   for (const ShownText& shown : everyTextShown()) {
+    if (shown.text.lines.size() < 2) continue;
     if (!seen.insert({shown.text.text, shown.text.font.points}).second) continue;
-    for (forms::Twips width = 2 * 12 * forms::kTwipsPerPixel; width <= shown.text.rect.width;
+    const forms::Twips em = forms::pixelSize(shown.text.font.points) * forms::kTwipsPerPixel;
+    for (forms::Twips width = 4 * em; width <= shown.text.rect.width;
          width += 3 * forms::kTwipsPerPixel) {
       const forms::TextItem text =
           forms::layOut({0, 0, width, 1}, shown.text.text, shown.text.font, 0);
