@@ -19,27 +19,43 @@ namespace {
 
 using namespace render_support;
 
-// The lines the toolkit's layout gives a text at actual size in its rectangle's width,
-// trailing spaces left out.
-std::vector<std::string> toolkitLines(const forms::TextItem& text) {
+// Lays each paragraph of a text out with the toolkit's own layout at actual size, wrapped
+// at its rectangle's width, the way the desktop drew text before the core broke it: each
+// line an em below the last, its top where the face's ascent above a baseline 0.9 em down
+// would start, on a whole device pixel. `done(layout, paragraph)` follows each paragraph.
+template <class Done>
+void toolkitLayout(const forms::TextItem& text, double density, Done done) {
+  const QFont font = app::toQFont(text.font);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  std::vector<std::string> lines;
+  double top = 0;
   for (const QString& paragraph : app::qstr(text.text).split(QLatin1Char('\n'))) {
-    QTextLayout layout(paragraph, app::toQFont(text.font));
+    QTextLayout layout(paragraph, font);
     layout.setTextOption(option);
     layout.beginLayout();
-    int count = 0;
-    for (QTextLine line = layout.createLine(); line.isValid();
-         line = layout.createLine(), ++count) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(text.rect.width / forms::kTwipsPerPixel);
-      QString s = paragraph.mid(line.textStart(), line.textLength());
+      const double baseline = top + font.pixelSize() * forms::kBaselineInEm;
+      line.setPosition(QPointF(0, std::ceil((baseline - line.ascent()) * density) / density));
+      top += font.pixelSize();
+    }
+    layout.endLayout();
+    done(layout, paragraph);
+    if (layout.lineCount() == 0) top += font.pixelSize();  // an empty paragraph takes a line
+  }
+}
+
+// The lines the toolkit's layout gives a text, trailing spaces left out.
+std::vector<std::string> toolkitLines(const forms::TextItem& text) {
+  std::vector<std::string> lines;
+  toolkitLayout(text, 1, [&](const QTextLayout& layout, const QString& paragraph) {
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      QString s = paragraph.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
       while (s.endsWith(QLatin1Char(' '))) s.chop(1);
       lines.push_back(s.toStdString());
     }
-    layout.endLayout();
-    if (count == 0) lines.emplace_back();
-  }
+    if (layout.lineCount() == 0) lines.emplace_back();
+  });
   return lines;
 }
 
@@ -73,9 +89,7 @@ TEST(Text, TheCoreBreaksEveryTextWhereTheToolkitDoesAtAnyWidth) {
 }
 
 // A text painted at actual size on a surface of this density, near its top left corner:
-// through the program's painter, or as the toolkit's own layout draws it, each line an em
-// below the last, its top where the face's ascent above a baseline 0.9 em down would
-// start, on a whole device pixel.
+// through the program's painter, or as the toolkit's own layout draws it.
 QImage painted(const forms::TextItem& text, double density, bool byToolkit) {
   // The box through whole pixels of the design, as every rectangle is drawn.
   const forms::Viewport view{1, 8.0 - text.rect.left / forms::kTwipsPerPixel,
@@ -93,27 +107,9 @@ QImage painted(const forms::TextItem& text, double density, bool byToolkit) {
     app::paintList(p, list, pictures(), app::Surface{view, size, density});
     return image;
   }
-  const QFont font = app::toQFont(text.font);
   p.setPen(app::toQColor(text.colour));
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  double top = 8;
-  for (const QString& paragraph : app::qstr(text.text).split(QLatin1Char('\n'))) {
-    QTextLayout layout(paragraph, font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid();
-         line = layout.createLine(), ++lines) {
-      line.setLineWidth(text.rect.width / forms::kTwipsPerPixel);
-      const double baseline = top + font.pixelSize() * forms::kBaselineInEm;
-      line.setPosition(QPointF(0, std::ceil((baseline - line.ascent()) * density) / density - 8));
-      top += font.pixelSize();
-    }
-    layout.endLayout();
-    layout.draw(&p, QPointF(8, 8));
-    if (lines == 0) top += font.pixelSize();
-  }
+  toolkitLayout(text, density,
+                [&](const QTextLayout& layout, const QString&) { layout.draw(&p, QPointF(8, 8)); });
   return image;
 }
 
