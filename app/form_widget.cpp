@@ -128,7 +128,7 @@ void FormWidget::afterEvent(QPointF pixel) {
   const forms::Viewport view = viewport();
   setCursorFor(window_.cursorAt(view.twipsX(pixel.x()), view.twipsY(pixel.y())));
   // Only where a control now looks different; most moves of the pointer change nothing.
-  const QRegion changed = tracker_.changes(size(), view);
+  const QRegion changed = tracker_.changes(size(), view, devicePixelRatioF());
   if (!changed.isEmpty()) update(changed);
 }
 

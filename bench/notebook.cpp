@@ -1,11 +1,14 @@
 // The lab notebook: a page of paper on the bench, where a click on a vernier window writes
 // down both windows' readings, and which works out the apex angle, the grating's spacing
 // and the yellow lines' wavelengths as soon as their readings are there.
+#include <algorithm>
+
 #include "bench/drawing.h"
 #include "bench/lab_bench.h"
 #include "bench/report.h"
 #include "bench/views.h"
 #include "optics/notebook.h"
+#include "optics/verniers.h"
 #include "scene/scene.h"
 #include "scene/texts.h"
 
@@ -46,14 +49,13 @@ constexpr double kTitlePoints = 10.5;
 constexpr double kPoints = 9;
 constexpr double kSmallPoints = 8;
 
-// Across the page, in pixels from its left edge.
+// Across the page, in pixels from its left edge, and the gaps after measured texts.
 constexpr int kMargin = 8;
-// The order of a pair of readings, beside the title.
-constexpr int kLegend = 84;
+constexpr int kLegendGap = 20;  // the order of a pair of readings stands after the title
 constexpr int kFaceColumns[] = {56, 190};  // each face's name, then its two readings
-constexpr int kFaceName = 40;
+constexpr int kNameGap = 4;
 constexpr int kSideColumns[] = {96, 186};  // each side's two readings
-constexpr int kReadingWidth = 44;
+constexpr int kReadingGap = 3;
 constexpr int kSwatch = 32;  // the colour on the hair, and its name
 constexpr int kColourName = 44;
 constexpr int kThetaColumn = 280;
@@ -66,11 +68,36 @@ constexpr int kRowPitch = 14;
 constexpr int kSpacingRow = 115;
 constexpr int kRulesAbove[] = {22, 54, 112};
 
+// Whole pixels, at least as many as the twips.
+int pixelsAbove(Twips twips) { return (twips + forms::kTwipsPerPixel - 1) / forms::kTwipsPerPixel; }
+
+// The widest reading either vernier window can give, at the page's size.
+Twips widestReading(const forms::Font& font) {
+  Twips widest = 0;
+  for (int position = optics::kFirstPosition; position <= optics::kLastPosition; ++position)
+    for (const auto element : {optics::Element::Prism, optics::Element::Grating})
+      if (const auto r = optics::readings(position, element))
+        for (const optics::Angle& a : {r->upper, r->lower})
+          widest = std::max(widest, forms::advance(text::angleText(a.degrees, a.minutes), font));
+  return widest;
+}
+
 // Writing on the page, at places in pixels from its top left corner.
 class Page {
  public:
   Page(std::vector<Item>& out, Rect paper, const forms::Font& family)
-      : out_(out), paper_(paper), family_(family) {}
+      : out_(out),
+        paper_(paper),
+        family_(family),
+        readingPitch_(pixelsAbove(widestReading(font())) + kReadingGap) {}
+
+  // The page's face at a size, and how many pixels a text takes in it.
+  forms::Font font(double points = kPoints, bool bold = false) const {
+    return {family_.family, points, bold};
+  }
+  int width(std::string_view s, double points = kPoints, bool bold = false) const {
+    return pixelsAbove(forms::advance(s, font(points, bold)));
+  }
 
   void write(int x, int y, std::string_view s, Colour colour, double points = kPoints,
              bool bold = false) const {
@@ -80,7 +107,7 @@ class Page {
   }
   void readings(int x, int y, const optics::Readings& r) const {
     write(x, y, text::angleText(r.upper.degrees, r.upper.minutes), kInk);
-    write(x + kReadingWidth, y, text::angleText(r.lower.degrees, r.lower.minutes), kInk);
+    write(x + readingPitch_, y, text::angleText(r.lower.degrees, r.lower.minutes), kInk);
   }
   void rule(int y) const {
     const float at = float(paper_.top + pixels(y));
@@ -97,6 +124,7 @@ class Page {
   std::vector<Item>& out_;
   Rect paper_;
   const forms::Font& family_;
+  int readingPitch_;  // from one reading of a pair to the next
 };
 
 // The colour the field of view draws a mercury line in.
@@ -113,7 +141,7 @@ void drawButton(std::vector<Item>& out, const forms::Label& button, std::string_
   roundedRect(out, r, pixels(4), kButtonEdge, kButtonEdge);
   roundedRect(out, inset(r, pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3), kButtonLit,
               kButtonShaded);
-  const Twips width = pixels(2 * pixelSize(kPoints));
+  const Twips width = forms::advance(caption, {family.family, kPoints});
   out.push_back(
       textItem({r.left + (r.width - width) / 2, r.top + pixels(1), width + pixels(2), r.height},
                caption, family, kPoints, kPrint));
@@ -131,7 +159,8 @@ void NotebookPage::draw(std::vector<Item>& out) const {
               kPaperLit, kPaperShaded);
   const Page page(out, paper, bench_.window.layout().font);
   page.write(kMargin, kTitleRow, text::kNotebook, kPrint, kTitlePoints, true);
-  page.write(kLegend, kTitleRow + 4, text::kReadingsInOrder, kFaint, kSmallPoints);
+  page.write(kMargin + page.width(text::kNotebook, kTitlePoints, true) + kLegendGap, kTitleRow + 4,
+             text::kReadingsInOrder, kFaint, kSmallPoints);
   const forms::Font& font = bench_.window.layout().font;
   drawButton(out, bench_.clearButton, text::kClearNotebook, font);
   drawButton(out, bench_.printButton, text::kPrintReport, font);
@@ -145,7 +174,7 @@ void NotebookPage::draw(std::vector<Item>& out) const {
   for (int i = 0; i < 2; ++i) {
     page.write(kFaceColumns[i], kPrismRow, faceNames[i], kPrint);
     if (const optics::Record* r = notebook.find(faces[i], Element::Prism))
-      page.readings(kFaceColumns[i] + kFaceName, kPrismRow, r->readings);
+      page.readings(kFaceColumns[i] + page.width(faceNames[i]) + kNameGap, kPrismRow, r->readings);
   }
   if (const auto apex = notebook.apexAngle())
     page.write(kFaceColumns[0], kApexRow, text::apexText(apex->phi, apex->apex), kInk);

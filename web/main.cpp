@@ -28,7 +28,9 @@ struct Page {
   web::WebRuntime runtime;
   web::WebPaperwork paperwork;
   bench::Program program{runtime, paperwork};
-  web::View views[2] = {{kTitleView, program.titleWindow}, {kBenchView, program.benchWindow}};
+  // Both views fit the bench's design area to the page; the title window stands in it.
+  web::View views[2] = {{kTitleView, program.titleWindow, program.benchWindow.layout()},
+                        {kBenchView, program.benchWindow, program.benchWindow.layout()}};
 };
 
 Page& page() {
@@ -114,6 +116,14 @@ EMSCRIPTEN_KEEPALIVE int web_cursor(int id, double x, double y) {
 EMSCRIPTEN_KEEPALIVE const char* web_fingerprint() {
   static std::string text;
   text = web::fingerprint(page().program.lab);
+  return text.c_str();
+}
+
+// For the tests: every text the view draws now, as it draws it (web/fingerprint.h).
+EMSCRIPTEN_KEEPALIVE const char* web_texts(int id) {
+  static std::string text;
+  const web::View& v = view(id);
+  text = web::textSteps(v.window().draw(), v.device());
   return text.c_str();
 }
 

@@ -4,9 +4,11 @@
 #include <emscripten/emscripten.h>
 
 EM_JS(void, page_clip, (int x, int y, int w, int h), { Module.page.clip(x, y, w, h); });
-EM_JS(void, page_begin,
-      (int view, int dx, int dy, int dw, int dh, int wx, int wy, int ww, int wh, int back),
-      { Module.page.begin(view, dx, dy, dw, dh, wx, wy, ww, wh, back); });
+EM_JS(void, page_begin, (int view), { Module.page.begin(view); });
+EM_JS(void, page_paper, (int x, int y, int w, int h, int mirroredX, int mirroredY),
+      { Module.page.paper(x, y, w, h, mirroredX, mirroredY); });
+EM_JS(void, page_window, (int x, int y, int w, int h, int back),
+      { Module.page.window(x, y, w, h, back); });
 EM_JS(void, page_image, (const char* key, int x, int y, int w, int h),
       { Module.page.image(UTF8ToString(key), x, y, w, h); });
 EM_JS(void, page_fill, (int x, int y, int w, int h, int colour),
@@ -21,10 +23,8 @@ EM_JS(void, page_gradient,
       (int ellipse, int x, int y, int w, int h, double x1, double y1, double x2, double y2,
        int from, int to),
       { Module.page.gradient(ellipse, x, y, w, h, x1, y1, x2, y2, from, to); });
-EM_JS(void, page_text,
-      (const char* text, int x, int y, int w, int h, double pixels, double baseline, int bold,
-       int colour),
-      { Module.page.text(UTF8ToString(text), x, y, w, h, pixels, baseline, bold, colour); });
+EM_JS(void, page_text, (const char* line, int x, int baseline, double em, int bold, int colour),
+      { Module.page.text(UTF8ToString(line), x, baseline, em, bold, colour); });
 EM_JS(void, page_end, (), { Module.page.end(); });
 
 // The handler that shows the box waits here, its stack saved, until the box is closed.

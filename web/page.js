@@ -82,76 +82,37 @@
     return image;
   }
 
-  // The bench's paper under the whole canvas, mirrored at the design area's edges so
-  // that it runs on into the margins without a seam.
-  function paper(x, y, width, height, within) {
-    const image = picture(info.paper, width);
-    if (!image) return;
-    const [cx, cy, cw, ch] = within;
-    for (let i = Math.floor((cx - x) / width); x + i * width < cx + cw; i++) {
-      for (let j = Math.floor((cy - y) / height); y + j * height < cy + ch; j++) {
-        ctx.save();
-        ctx.translate(x + (i + (i & 1)) * width, y + (j + (j & 1)) * height);
-        ctx.scale(i & 1 ? -1 : 1, j & 1 ? -1 : 1);
-        ctx.drawImage(image, 0, 0, width, height);
-        ctx.restore();
-      }
-    }
-  }
-
-  // Line breaks as a Chinese text takes them: between any two characters, but never
-  // before closing punctuation or after opening punctuation; a Latin word stays whole.
-  const noLineStart = '，。、；：？！）》」』”’,.;:?!)';
-  const noLineEnd = '（《「『“‘(';
-  function wrap(text, width) {
-    const lines = [];
-    for (const paragraph of text.split('\n')) {
-      const units = [];
-      for (const piece of paragraph.match(/[!-~]+ *| +|[^]/gu) || []) {
-        const last = units.length - 1;
-        if (last >= 0 && (noLineStart.includes(piece[0]) || noLineEnd.includes(units[last].slice(-1))))
-          units[last] += piece;
-        else units.push(piece);
-      }
-      let line = '';
-      for (const unit of units) {
-        if (line && ctx.measureText((line + unit).trimEnd()).width > width) {
-          lines.push(line);
-          line = unit.trimStart();
-        } else {
-          line += unit;
-        }
-      }
-      lines.push(line);
-    }
-    return lines;
-  }
-
   // The drawing steps, called by the C++ side (web/page.cpp) in device pixels.
   const page = {
     clip(x, y, width, height) {
       clips.push([x, y, width, height]);
     },
-    begin(view, dx, dy, dw, dh, wx, wy, ww, wh, back) {
+    begin(view) {
       ctx = contexts[view];
       ctx.save();
-      let within = [0, 0, ctx.canvas.width, ctx.canvas.height];
       if (clips.length) {
         ctx.beginPath();
         for (const r of clips) ctx.rect(...r);
         ctx.clip();
-        const left = Math.min(...clips.map((r) => r[0])), top = Math.min(...clips.map((r) => r[1]));
-        within = [left, top, Math.max(...clips.map((r) => r[0] + r[2])) - left,
-          Math.max(...clips.map((r) => r[1] + r[3])) - top];
         clips = [];
       }
       ctx.imageSmoothingQuality = 'high';
-      paper(dx, dy, dw, dh, within);
+    },
+    paper(x, y, width, height, mirroredX, mirroredY) {
+      const image = picture(info.paper, width);
+      if (!image) return;
+      ctx.save();
+      ctx.translate(mirroredX ? x + width : x, mirroredY ? y + height : y);
+      ctx.scale(mirroredX ? -1 : 1, mirroredY ? -1 : 1);
+      ctx.drawImage(image, 0, 0, width, height);
+      ctx.restore();
+    },
+    window(x, y, width, height, back) {
       ctx.beginPath();
-      ctx.rect(wx, wy, ww, wh);
+      ctx.rect(x, y, width, height);
       ctx.clip();
       ctx.fillStyle = colour(back);
-      ctx.fillRect(wx, wy, ww, wh);
+      ctx.fillRect(x, y, width, height);
     },
     image(key, x, y, width, height) {
       const image = picture(key, width);
@@ -195,13 +156,12 @@
       else ctx.rect(x, y, width, height);
       ctx.fill();
     },
-    // One em a line from the top of its box, wrapped at its width, never clipped.
-    text(text, x, y, width, height, pixels, baseline, bold, rgb) {
-      ctx.font = (bold ? 'bold ' : '') + pixels + 'px SpectroSong';
+    // A line the program laid out, from x at its baseline.
+    text(line, x, baseline, em, bold, rgb) {
+      ctx.font = (bold ? 'bold ' : '') + em + 'px SpectroSong';
       ctx.fillStyle = colour(rgb);
       ctx.textBaseline = 'alphabetic';
-      wrap(text, width).forEach((line, i) =>
-        ctx.fillText(line, x, Math.ceil(y + (i + baseline) * pixels)));
+      ctx.fillText(line, x, baseline);
     },
     end() {
       ctx.restore();
@@ -415,5 +375,31 @@
     // No handler runs or waits, and every frame asked for is drawn.
     settled: () => !busy && !waiting,
     halted: () => halted,
+    // Every text the view shows now, drawn alone by the frame's own step on a canvas of its
+    // own, and how many of the pixels it inks fall outside the box its measure gives.
+    textInk: () => JSON.parse(module.UTF8ToString(module._web_texts(shown))).map((t) => {
+      const margin = 24;
+      const [left, top, width, height] = t.box;
+      const canvas = document.createElement('canvas');
+      canvas.width = width + 2 * margin;
+      canvas.height = height + 2 * margin;
+      const frame = ctx;
+      ctx = canvas.getContext('2d', { willReadFrequently: true });
+      ctx.fillStyle = '#ffffff';
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      ctx.translate(margin - left, margin - top);
+      for (const [line, x, baseline] of t.lines) if (line) page.text(line, x, baseline, t.em, t.bold, 0);
+      const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      ctx = frame;
+      let outside = 0;
+      for (let y = 0; y < canvas.height; y++)
+        for (let x = 0; x < canvas.width; x++) {
+          const i = (y * canvas.width + x) * 4;
+          const inked = pixels[i] !== 255 || pixels[i + 1] !== 255 || pixels[i + 2] !== 255;
+          const inside = x >= margin && x < margin + width && y >= margin && y < margin + height;
+          if (inked && !inside) outside++;
+        }
+      return { text: t.text, outside };
+    }),
   };
 })();
