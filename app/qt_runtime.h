@@ -2,6 +2,7 @@
 // windows of the model.
 #pragma once
 
+#include <QMessageBox>
 #include <QRect>
 #include <QStringList>
 #include <functional>
@@ -47,6 +48,10 @@ class QtRuntime : public forms::Runtime {
   QWidget* activeParent() const;
   QRect geometryOf(const forms::Window& window) const;
   void showBox(bool error, std::string_view title, std::string_view prompt);
+  // Zooms a box like the bench and places it around `centre`, wholly on the screen.
+  void fitBox(QMessageBox& box, QPoint centre) const;
+  // Whether a window manager frames the windows (and so shows a box's title).
+  bool windowManaged() const;
   // The screen changed: the windows cover and fit the new one. `resized`: its whole area
   // changed, not only its room for windows.
   void followScreen(bool resized);
@@ -59,6 +64,7 @@ class QtRuntime : public forms::Runtime {
   std::map<const forms::Window*, std::unique_ptr<FormWidget>> widgets_;
   std::function<void()> afterFirstPaint_;
   bool firstWindowUp_ = false;
+  QMessageBox* openBox_ = nullptr;  // the box shown now, if any
 };
 
 }  // namespace app
