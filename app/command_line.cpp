@@ -39,7 +39,6 @@ constexpr OptionRow kOptions[] = {
 };
 
 constexpr std::size_t kHelpWidth = 80;  // columns of a terminal the help fits
-constexpr std::size_t kShownLength = 60;  // characters of a refused argument shown
 
 // `text` broken at spaces into lines of at most `width` columns, the first starting at
 // `column` of a line that already holds something, the others indented to `column`.
@@ -161,11 +160,10 @@ std::size_t printableSequence(std::string_view s) {
 
 }  // namespace
 
-std::string shownAsTyped(std::string_view typed) {
+std::string shownAsTyped(std::string_view typed, std::size_t characters) {
   std::string shown;
-  std::size_t characters = 0;
   std::size_t at = 0;
-  while (at < typed.size() && characters < kShownLength) {
+  for (; at < typed.size() && characters > 0; --characters) {
     const std::size_t length = printableSequence(typed.substr(at));
     if (length > 0) {
       shown.append(typed.substr(at, length));
@@ -184,7 +182,6 @@ std::string shownAsTyped(std::string_view typed) {
         shown += escaped;
       }
     }
-    ++characters;
   }
   if (at < typed.size()) shown += "... (" + std::to_string(typed.size()) + " bytes)";
   return shown;

@@ -47,9 +47,9 @@ class CommandLine {
 bool verboseValue(std::string_view value);
 
 // An argument as the user typed it, fit for one line on a terminal: control characters
-// and bytes that are not UTF-8 escaped (\n, \t, \x1b), and a long one cut short with the
-// length it had.
-std::string shownAsTyped(std::string_view typed);
+// and bytes that are not UTF-8 escaped (\n, \t, \x1b), and one longer than `characters`
+// cut short with the length it had.
+std::string shownAsTyped(std::string_view typed, std::size_t characters = 60);
 
 // Prints "spectrolab: CLAUSE; see 'spectrolab --help'" on stderr and returns kUsageStatus.
 int refuseArgument(const std::string& clause);

@@ -13,8 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -142,22 +141,34 @@ const ScaleVariable kScaleVariables[] = {
     {"QT_FONT_DPI", fontDpi, "a whole number from 10 to 960"},
 };
 
-// Whether an X server accepts connections on the local socket of display `number`: the
-// abstract one, then the file.
-bool localServerListens(int number) {
-  const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-  for (const std::size_t offset : {std::size_t(1), std::size_t(0)}) {  // abstract: a leading 0
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path + offset, sizeof address.sun_path - offset - 1);
-    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size());
-    const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
-    ::close(fd);
-    if (connected) return true;
+// Connects to the X display as the toolkit will; returns the connection's error (0 for
+// none) and sets `screens` to the number of its screens, `refusal` to the reason a server
+// gave for refusing the connection. libxcb writes that reason to stderr itself: it is
+// caught there, so that the program's one line can say it.
+int tryXDisplay(const std::string& display, int& screens, std::string& refusal) {
+  int pipeEnds[2];
+  const int savedStderr = ::dup(STDERR_FILENO);
+  const bool caught = savedStderr >= 0 && ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) == 0;
+  if (caught) {
+    std::fflush(stderr);
+    ::dup2(pipeEnds[1], STDERR_FILENO);
   }
-  return false;
+  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+  const int error = xcb_connection_has_error(connection);
+  screens = error ? 0 : xcb_setup_roots_length(xcb_get_setup(connection));
+  xcb_disconnect(connection);
+  if (caught) {
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(pipeEnds[1]);
+    char text[512];
+    const ssize_t length = ::read(pipeEnds[0], text, sizeof text);
+    ::close(pipeEnds[0]);
+    std::string_view said(text, length > 0 ? std::size_t(length) : 0);
+    while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.remove_suffix(1);
+    refusal = shownAsTyped(said, 200);
+  }
+  if (savedStderr >= 0) ::close(savedStderr);
+  return error;
 }
 
 // Why the X display DISPLAY names cannot be used, or empty. The screen number is read
@@ -171,7 +182,6 @@ std::string xDisplayProblem() {
       "DISPLAY " + shown + " names no X display and screen (HOST:DISPLAY.SCREEN, as :0 or :0.0)";
   const std::size_t colon = display.rfind(':');
   if (colon == std::string_view::npos) return notAName;
-  const std::string_view host = display.substr(0, colon);
   const std::string_view numbers = display.substr(colon + 1);
   const std::size_t dot = numbers.find('.');
   const auto displayNumber = plainWholeNumber(numbers.substr(0, dot));
@@ -180,18 +190,14 @@ std::string xDisplayProblem() {
   const auto screen = plainWholeNumber(screenText);
   if (!displayNumber || !screen) return notAName;
 
-  xcb_connection_t* connection = xcb_connect(std::string(display).c_str(), nullptr);
-  const int error = xcb_connection_has_error(connection);
-  const int screens = error ? 0 : xcb_setup_roots_length(xcb_get_setup(connection));
-  xcb_disconnect(connection);
+  int screens = 0;
+  std::string refusal;
+  const int error = tryXDisplay(std::string(display), screens, refusal);
   if (error == XCB_CONN_CLOSED_PARSE_ERR) return notAName;
   if (error == XCB_CONN_CLOSED_INVALID_SCREEN || (!error && *screen >= screens))
     return "the X display " + shown + " has no screen " + std::string(screenText);
   if (!error) return {};
-  if ((host.empty() || host == "unix") && localServerListens(*displayNumber))
-    return "the X server of display " + shown +
-           " refused the connection (no authorization for it in XAUTHORITY or "
-           "~/.Xauthority, or too many clients)";
+  if (!refusal.empty()) return "the X server of display " + shown + " refused it: " + refusal;
   return "no X server answers at display " + shown;
 }
 

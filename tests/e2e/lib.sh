@@ -10,9 +10,12 @@ mkdir -p "$OUT"
 rm -f "$OUT"/*.png
 CONVERT=/usr/bin/convert  # ImageMagick's, not a stand-in found earlier on PATH
 IMPORT=/usr/bin/import
-SCREEN_W=1280
-SCREEN_H=1024
+# The bench's own size: at --zoom 1 it fills the screen, the design area's pixels are the
+# screen's, and every part of it can be reached.
+SCREEN_W=1024
+SCREEN_H=768
 SCREEN_DEPTH=24  # bits a pixel; a test may start a server of another depth
+XVFB_COOKIE=""   # a key: the server then wants it, and the tests find it in XAUTHORITY
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
@@ -63,11 +66,19 @@ wait_until_quietly() {
 # time, and the loser's test then talks to the winner's server.
 start_x() {
   rm -f "$OUT/display"  # a number left by an earlier run would name another server
-  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x$SCREEN_DEPTH" -nolisten tcp \
+  local auth=()
+  if [ -n "$XVFB_COOKIE" ]; then
+    export XAUTHORITY=$OUT/xauthority
+    rm -f "$XAUTHORITY"
+    xauth -q add :0 . "$XVFB_COOKIE" 2>/dev/null  # the server takes every key of its file
+    auth=(-auth "$XAUTHORITY")
+  fi
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x$SCREEN_DEPTH" -nolisten tcp "${auth[@]}" \
     3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_until 30 "the X server's display number" test -s "$OUT/display"
   export DISPLAY=":$(head -n 1 "$OUT/display")"
+  [ -z "$XVFB_COOKIE" ] || xauth -q add "$DISPLAY" . "$XVFB_COOKIE"  # the clients look it up by name
   wait_until 30 "the X server" xdotool getdisplaygeometry
 }
 
@@ -93,7 +104,8 @@ started_or_ended() { ! kill -0 "$APP_PID" 2>/dev/null || window_shown Form2; }
 
 # Where the bench's design area lies on the screen: a pixel (x, y) of the design is drawn
 # at (ORIGIN_X + x * ZOOM, ORIGIN_Y + y * ZOOM). A test that lets the program fit the
-# screen sets these; at --zoom 1 without a window manager the two coincide.
+# screen sets these; at --zoom 1 on the default screen without a window manager the two
+# coincide.
 ZOOM=1
 ORIGIN_X=0
 ORIGIN_Y=0
@@ -110,7 +122,7 @@ bench_painted() { [ "$(pixel "$(screenshot "$1")" "$(at_x 800)" "$(at_y 460)")" 
 open_bench() {
   local shot=${1:-bench}
   wait_until 60 "the title window ($shot)" window_shown Form2
-  xdotool mousemove 640 512 click 1
+  xdotool mousemove $((SCREEN_W / 2)) $((SCREEN_H / 2)) click 1
   wait_until 30 "the bench ($shot)" window_shown Form1
   wait_until 30 "the bench painted ($shot)" bench_painted "$shot"
 }

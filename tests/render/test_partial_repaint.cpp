@@ -26,8 +26,9 @@ class TestRuntime : public app::QtRuntime {
  public:
   using QtRuntime::QtRuntime;
   std::vector<std::string> messages;
-  forms::Twips screenWidth() const override { return 1280 * kTwipsPerPixel; }
-  forms::Twips screenHeight() const override { return 1024 * kTwipsPerPixel; }
+  // The bench's own size: at actual size its pixels are the widget's.
+  forms::Twips screenWidth() const override { return 1024 * kTwipsPerPixel; }
+  forms::Twips screenHeight() const override { return 768 * kTwipsPerPixel; }
   void MsgBox(std::string_view prompt, std::string_view) override {
     messages.emplace_back(prompt);
   }
