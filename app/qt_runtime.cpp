@@ -190,6 +190,10 @@ void QtRuntime::windowChanged(forms::Window& window, forms::WindowChange change)
       break;
     }
     case forms::WindowChange::Moved:
+      // A window manager keeps a window that covers the screen maximized, and tells it the
+      // client area it grants; a geometry asked for besides would race with that, and
+      // could leave the widget believing in a size it does not have.
+      if (!window.layout().centred && widget->isVisible() && windowManaged()) break;
       widget->setGeometry(geometryOf(window));
       break;
     case forms::WindowChange::Unloaded: {
@@ -211,13 +215,10 @@ void QtRuntime::followScreen(bool resized) {
     if (window.layout().centred) {
       widget->setGeometry(geometryOf(window));  // zoomed and centred anew
     } else if (resized) {
-      // It covers the screen, as it did at start-up. A window manager that had maximized
-      // it is asked again, for the new screen.
-      const bool shown = widget->isVisible();
-      widget->setWindowState(widget->windowState() & ~Qt::WindowMaximized);
+      // It covers the screen, as it did at start-up: without a window manager it takes the
+      // new screen's geometry; a window manager keeps it maximized on the new screen.
       window.setWidth(screenWidth());
       window.setHeight(screenHeight());
-      if (shown) widget->showMaximized();
     }
     // A panel come or gone leaves a maximized window to its manager.
   }

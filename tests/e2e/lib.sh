@@ -24,10 +24,12 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 XVFB_PID=""
 APP_PID=""
+WM_PID=""
 # Pixels are checked at actual size; a test that wants the fitted zoom says so.
 APP_ARGS=(--zoom 1)
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$XDG_RUNTIME_DIR"
 }
@@ -80,6 +82,53 @@ start_x() {
   export DISPLAY=":$(head -n 1 "$OUT/display")"
   [ -z "$XVFB_COOKIE" ] || xauth -q add "$DISPLAY" . "$XVFB_COOKIE"  # the clients look it up by name
   wait_until 30 "the X server" xdotool getdisplaygeometry
+}
+
+# A real X server whose screen can change its mode (xrandr --output DUMMY0 --mode WxH):
+# Xorg with the dummy driver, at SCREEN_W x SCREEN_H. It stands in XVFB_PID, so that the
+# same cleanup ends it.
+start_xorg() {
+  rm -f "$OUT/display"
+  Xorg -config "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/xorg/dummy.conf" -noreset \
+    -nolisten tcp -logfile "$OUT/xorg.log" -displayfd 3 3>"$OUT/display" >"$OUT/xorg.out" 2>&1 &
+  XVFB_PID=$!
+  wait_until 60 "the Xorg server's display number" test -s "$OUT/display"
+  export DISPLAY=":$(head -n 1 "$OUT/display")"
+  wait_until 60 "the Xorg server" xdotool getdisplaygeometry
+  set_mode "${SCREEN_W}x$SCREEN_H"
+}
+
+# set_mode WxH: the Xorg server's screen takes this mode; waits until it has.
+set_mode() {
+  xrandr --output DUMMY0 --mode "$1"
+  SCREEN_W=${1%x*}
+  SCREEN_H=${1#*x}
+  wait_until 30 "the screen at $1" screen_is "$SCREEN_W $SCREEN_H"
+}
+screen_is() { [ "$(xdotool getdisplaygeometry)" = "$1" ]; }
+
+# A window manager as a desktop has one (a title bar, a strip kept free at the top).
+start_openbox() {
+  openbox --config-file "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/openbox/rc.xml" \
+    --sm-disable >"$OUT/openbox.log" 2>&1 &
+  WM_PID=$!
+  wait_until 30 "the window manager" managed
+}
+WM_PID=""
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# The client area's place on the screen, as the X server has it (xdotool counts a
+# reparented window's frame into its position).
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# fit_to X Y W H: ZOOM and ORIGIN_X, ORIGIN_Y for the bench fitted to this client area.
+fit_to() {
+  ZOOM=$(awk -v w="$3" -v h="$4" 'BEGIN { z = w / 1024; if (h / 768 < z) z = h / 768; print z }')
+  ORIGIN_X=$(awk -v x="$1" -v w="$3" -v z="$ZOOM" 'BEGIN { print x + (w - 1024 * z) / 2 }')
+  ORIGIN_Y=$(awk -v y="$2" -v h="$4" -v z="$ZOOM" 'BEGIN { print y + (h - 768 * z) / 2 }')
 }
 
 # start_app [VAR=VALUE | -u VAR]...: starts the program (under env with these changes,
