@@ -1,7 +1,9 @@
 #include "bench/lab_bench.h"
 
+#include "optics/field_of_view.h"
 #include "optics/number.h"
 #include "optics/setup.h"
+#include "optics/spectrum.h"
 
 namespace bench {
 
@@ -41,6 +43,8 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
       lowerVernier(window.control<Label>("label21")),
       upperReading(window.control<Label>("Label16")),
       lowerReading(window.control<Label>("Label17")),
+      field(window.control<forms::Shape>("Shape1")),
+      verticalHair(window.control<Line>("Line3")),
       crossVertical(window.control<Line>("Line10")),
       crossHorizontal(window.control<Line>("Line11")),
       spectrumLine(window.array<Line>("color")),
@@ -48,6 +52,28 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
       clearButton(window.control<Label>("qingkong")) {
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
+}
+
+std::vector<LabBench::NamedPart> LabBench::parts() const {
+  std::vector<NamedPart> all;
+  const auto one = [&all](const char* name, forms::Control& part) { all.push_back({name, &part}); };
+  const auto each = [&all](const char* name, const auto& array) {
+    for (int i = array.lowest(); i <= array.highest(); ++i)
+      all.push_back({std::string(name) + "(" + std::to_string(i) + ")", &array(i)});
+  };
+#define ONE(member) one(#member, member)
+#define EACH(member) each(#member, member)
+  ONE(instructions), ONE(lampSwitch), ONE(lampCaption), ONE(glow), ONE(lampTable), ONE(slitKnob);
+  ONE(tray), ONE(prismInTray), ONE(gratingInTray), ONE(prismCover), ONE(gratingCover);
+  ONE(stagePlate), ONE(stage), ONE(prismOnStage), ONE(gratingOnStage);
+  EACH(screwA), EACH(screwB), EACH(screwC), ONE(letterA), ONE(letterB), ONE(letterC);
+  EACH(telescopeView), EACH(telescopeHandle), EACH(elevationScrew), EACH(elevationCaption);
+  ONE(upperVernier), ONE(lowerVernier), ONE(upperReading), ONE(lowerReading);
+  ONE(field), ONE(verticalHair), ONE(crossVertical), ONE(crossHorizontal), EACH(spectrumLine);
+  ONE(clearButton);
+#undef ONE
+#undef EACH
+  return all;
 }
 
 optics::Element LabBench::onStage() const {
@@ -65,8 +91,6 @@ void LabBench::load() {
   window.Hide();
   titleWindow.Show();
 
-  spectrumTop = 5520;
-  spectrumAnchor = 11790;
   telescopePosition = optics::kStartPosition;
 
   // Cover the whole screen.
@@ -95,11 +119,11 @@ void LabBench::load() {
   crossVertical.Visible = false;
   crossHorizontal.Visible = false;
 
-  // The coloured lines hang from the spectrum's top, 1000 twips long.
-  for (int i = 0; i <= 7; ++i) {
+  // The coloured lines hang from the spectrum's top, all as long.
+  for (int i = 0; i < optics::kSpectralLines; ++i) {
     spectrumLine(i).Visible = false;
-    spectrumLine(i).Y1 = static_cast<float>(spectrumTop);
-    spectrumLine(i).Y2 = static_cast<float>(spectrumTop + 1000);
+    spectrumLine(i).Y1 = static_cast<float>(optics::kLineTop);
+    spectrumLine(i).Y2 = static_cast<float>(optics::kLineTop + optics::kLineLength);
   }
 }
 

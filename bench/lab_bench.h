@@ -9,6 +9,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bench/views.h"
 #include "forms/window.h"
@@ -37,8 +39,6 @@ class LabBench {
 
   // --- The experiment's variables. ---
   int telescopePosition = 0;  // 1 to 19
-  int spectrumAnchor = 0;     // where the coloured lines are laid out from, straight through
-  int spectrumTop = 0;        // the top of the coloured lines, fixed at start-up
   float firstFaceX = 0;       // across the field, the first face's cross image (1 to 3)
   float secondFaceX = 0;      // and the second face's (17 to 19)
   optics::ImageHeights imageHeights;  // both images' heights, moved by the three screws
@@ -57,6 +57,14 @@ class LabBench {
     optics::Angle reading;
   };
   std::optional<LookingInto> lookingInto() const;
+
+  // Every part bound above, by its member's name, an array's element with its index
+  // ("telescopeHandle(3)"): for tools that name parts in words, such as the page's tests.
+  struct NamedPart {
+    std::string name;
+    forms::Control* control;
+  };
+  std::vector<NamedPart> parts() const;
 
   // --- Start-up and shutdown. ---
   void load();
@@ -136,6 +144,8 @@ class LabBench {
   forms::Label& lowerVernier;
   forms::Label& upperReading;
   forms::Label& lowerReading;
+  forms::Shape& field;          // the field of view's disc
+  forms::Line& verticalHair;    // the reticle's vertical hair, drawn only
   forms::Line& crossVertical;
   forms::Line& crossHorizontal;
   // The coloured lines 0 to 7 of the spectrum, and 8, the slit's white direct image.

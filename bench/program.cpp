@@ -1,6 +1,7 @@
 #include "bench/program.h"
 
 #include <exception>
+#include <string>
 
 #include "scene/scene.h"
 
@@ -10,10 +11,15 @@ namespace {
 
 template <class Handlers>
 void bind(forms::Window& window, Handlers& handlers, std::span<const Binding<Handlers>> table) {
-  for (const Binding<Handlers>& b : table)
-    window.on(b.key, b.event, [&handlers, handler = b.handler](const forms::MouseArgs& args) {
-      handler(handlers, args);
-    });
+  for (const Binding<Handlers>& b : table) {
+    try {
+      window.on(b.key, b.event, [&handlers, handler = b.handler](const forms::MouseArgs& args) {
+        handler(handlers, args);
+      });
+    } catch (const forms::RuntimeError& e) {
+      throw forms::RuntimeError(std::string(e.what()) + ": " + std::string(b.meaning));
+    }
+  }
 }
 
 }  // namespace
@@ -23,11 +29,16 @@ Program::Program(forms::Runtime& runtime)
       titleWindow(scene::titleWindow(), runtime),
       lab(benchWindow, titleWindow),
       title(titleWindow, benchWindow) {
-  bind(benchWindow, lab, benchBindings());
-  bind(titleWindow, title, titleBindings());
+  try {
+    bind(benchWindow, lab, benchBindings());
+    bind(titleWindow, title, titleBindings());
+  } catch (const std::exception& e) {
+    runtime.fail(e.what());
+  }
 }
 
 void Program::start() {
+  if (benchWindow.runtime().halted()) return;
   try {
     lab.load();
   } catch (const std::exception& e) {

@@ -28,7 +28,7 @@ void LabBench::turnTelescope(int button) {
 
   aimCrossImage();
   // The lines are laid out at every position, even where none can be seen.
-  layOutSpectrum(optics::spectrumAnchor(telescopePosition, spectrumAnchor));
+  layOutSpectrum(optics::spectrumAnchor(telescopePosition));
   showSpectrum();
   showCrossImage();
   placeCrossImage();

@@ -44,7 +44,7 @@ void LabBench::recordReadings() {
   if (!r) return;
   std::optional<optics::MercuryLine> line;
   if (element == optics::Element::Grating)
-    line = optics::lineOnHair(telescopePosition, spectrumAnchor);
+    line = optics::lineOnHair(telescopePosition);
   notebook.record({telescopePosition, element, *r, line});
 }
 

@@ -1,6 +1,6 @@
 // The program without a screen: a runtime that records message boxes instead of waiting
 // for a person, and a driver that works the bench the way a student does, through the
-// real mouse routing: press, click and hover over a control by its key in the scene, turn
+// real mouse routing: press, click and hover over a part of the bench, turn
 // the telescope to a position. The unit tests, the random sequences, the fuzz target, the
 // benchmarks and the screenshot tool all use these.
 #pragma once
@@ -66,19 +66,15 @@ class Driver {
   // A press on the title window, which opens the bench.
   void openBench();
 
-  // Throws std::out_of_range for a key the bench does not have.
-  forms::Control& control(std::string_view key, int index = forms::kNoIndex) const;
-  // A point where the control is the front-most one that takes the mouse: its centre if
+  // A point where the part is the front-most control that takes the mouse: its centre if
   // possible. None if it is hidden or covered everywhere.
-  std::optional<Point> pointOn(std::string_view key, int index = forms::kNoIndex) const;
+  std::optional<Point> pointOn(const forms::Control& part) const;
 
-  // A press and release of one button over the control (a left one also clicks); false if
+  // A press and release of one button over the part (a left one also clicks); false if
   // the pointer cannot reach it.
-  bool press(std::string_view key, int index, int button);
-  bool click(std::string_view key, int index = forms::kNoIndex) {
-    return press(key, index, forms::kLeftButton);
-  }
-  bool hover(std::string_view key, int index = forms::kNoIndex);
+  bool press(const forms::Control& part, int button);
+  bool click(const forms::Control& part) { return press(part, forms::kLeftButton); }
+  bool hover(const forms::Control& part);
 
   // Presses the telescope's handle with the left or the right button until it stands at
   // the position; false if it cannot get there (without the grating it jumps).
@@ -95,8 +91,14 @@ class Driver {
   // window last, at 14. False if a step cannot be made.
   bool recordTheWholeExperiment();
 
-  // The indices of an array's visible elements, e.g. visibleIndices("color").
-  std::vector<int> visibleIndices(std::string_view key) const;
+  // The indices of an array's visible elements, e.g. visibleIndices(lab.spectrumLine).
+  template <class T>
+  static std::vector<int> visibleIndices(const forms::ControlArray<T>& parts) {
+    std::vector<int> indices;
+    for (int i = parts.lowest(); i <= parts.highest(); ++i)
+      if (parts(i).Visible) indices.push_back(i);
+    return indices;
+  }
 };
 
 }  // namespace driver

@@ -1,5 +1,6 @@
 #include "forms/window.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace forms {
@@ -64,6 +65,9 @@ DisplayList Window::draw() const {
 }
 
 void Window::on(std::string_view name, Event event, Handler handler) {
+  const bool named = name == kSurface || std::any_of(controls_.begin(), controls_.end(),
+                                                      [name](const auto& c) { return c->name() == name; });
+  if (!named) throw RuntimeError("No control '" + std::string(name) + "' to bind a handler to");
   handlers_[{std::string(name), event}] = std::move(handler);
 }
 

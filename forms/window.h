@@ -67,7 +67,8 @@ class Window {
   // every visible control from the back-most to the front-most, then the overlays.
   DisplayList draw() const;
 
-  // Binds a handler to a control's event; kSurface names the window itself.
+  // Binds a handler to a control's event; kSurface names the window itself. A name that no
+  // control of the window has is a run-time error: a mistyped key binds nothing silently.
   void on(std::string_view name, Event event, Handler handler);
 
   // Mouse input from the front end. A left press and release on the same control

@@ -1,5 +1,6 @@
 #include "optics/cross_image.h"
 
+#include "optics/field_of_view.h"
 #include "optics/number.h"
 #include "optics/telescope.h"
 
@@ -21,12 +22,10 @@ Cross crossAt(double x, double y) {
 }
 
 std::optional<float> crossImageX(int position) {
-  switch (position) {
-    case 1: case 17: return 12055;
-    case 2: case 18: return 12555;
-    case 3: case 19: return 13055;
-    default: return std::nullopt;
-  }
+  const Face face = faceAt(position);
+  if (face == Face::None) return std::nullopt;
+  const int squarely = face == Face::First ? kFirstFacePosition : kSecondFacePosition;
+  return kHair + kFaceImageStep * static_cast<float>(position - squarely);
 }
 
 bool crossImageSeen(const Setup& s) { return s.prismOn && faceAt(s.position) != Face::None; }

@@ -21,8 +21,8 @@ struct Cross {
 // horizontal one as long, through its midpoint.
 Cross crossAt(double x, double y);
 
-// Where the image stands across the field at a position facing a face: one position step
-// moves it 500 twips, and at 2 and 18 it stands on the hair. Nothing elsewhere.
+// Where the image stands across the field at a position facing a face: at 2 and 18 on the
+// hair, and each position step away moves it a step across. Nothing elsewhere.
 std::optional<float> crossImageX(int position);
 
 // The image is seen only with the prism on, at the positions facing one of its faces.

@@ -13,13 +13,6 @@
 
 namespace optics {
 
-// Where the readings are taken: squarely facing each of the prism's faces; and with the
-// grating, 2, 3 and 4 positions out on either side of the straight-through beam, where a
-// line stands on the hair.
-inline constexpr int kFirstFacePosition = 2;
-inline constexpr int kSecondFacePosition = 18;
-inline constexpr int kGratingSteps[] = {2, 3, 4};
-
 struct Record {
   int position = 0;
   Element element = Element::None;

@@ -10,6 +10,8 @@ inline constexpr int kFirstPosition = 1;
 inline constexpr int kLastPosition = 19;
 inline constexpr int kStartPosition = 10;
 inline constexpr int kStraightThrough = 10;
+inline constexpr int kFirstFacePosition = 2;
+inline constexpr int kSecondFacePosition = 18;
 
 // The mouse button that turned a screw or the telescope.
 enum class Button { Left, Right, Other };

@@ -34,10 +34,10 @@ bool orderInView(int line, int position) {
 
 }  // namespace
 
-int spectrumAnchor(int position, int anchorStraightThrough) {
+int spectrumAnchor(int position) {
   const int i = position - kFirstLaidOut;
   if (i < 0 || i >= static_cast<int>(kAnchorFromStraightThrough.size())) return 0;
-  return anchorStraightThrough + kAnchorFromStraightThrough[static_cast<std::size_t>(i)];
+  return kAnchorStraightThrough + kAnchorFromStraightThrough[static_cast<std::size_t>(i)];
 }
 
 std::array<float, kSpectralLines> lineXs(double anchor) {
@@ -72,9 +72,9 @@ MercuryLine mercuryLine(int line) {
   return kOutwardIn[static_cast<std::size_t>(line < 4 ? line : kSpectralLines - 1 - line)];
 }
 
-std::optional<MercuryLine> lineOnHair(int position, int anchorStraightThrough) {
+std::optional<MercuryLine> lineOnHair(int position) {
   constexpr float kReach = (kLineOffsets[1] - kLineOffsets[0]) / 2.0f;
-  const auto xs = lineXs(spectrumAnchor(position, anchorStraightThrough));
+  const auto xs = lineXs(spectrumAnchor(position));
   for (int i = 0; i < kSpectralLines; ++i)
     if (orderInView(i, position) && std::fabs(xs[static_cast<std::size_t>(i)] - kHair) < kReach)
       return mercuryLine(i);

@@ -5,17 +5,16 @@
 #include <array>
 #include <optional>
 
+#include "optics/field_of_view.h"
 #include "optics/setup.h"
 
 namespace optics {
 
 inline constexpr int kSpectralLines = 8;
-inline constexpr int kLineLength = 1000;  // twips, top to bottom
 
-// Where the lines are laid out from at each position, given the anchor at position 10.
-// Outside 5 to 15 they are laid out from 0, far left of the field, where no rule shows
-// them.
-int spectrumAnchor(int position, int anchorStraightThrough);
+// Where the lines are laid out from at each position. Outside 5 to 15 they are laid out
+// from 0, far left of the field, where no rule shows them.
+int spectrumAnchor(int position);
 
 // The x of each line laid out from an anchor: mirror-symmetric about anchor + 770, the
 // yellow pairs 50 twips apart.
@@ -25,8 +24,6 @@ std::array<float, kSpectralLines> lineXs(double anchor);
 // 4 to 7 (the other) at 5 to 9, each only with the lamp lit and the grating on, and only
 // while x lies within the field's visible band.
 bool lineSeen(int line, float x, const Setup& setup);
-inline constexpr float kBandLeft = 11640;
-inline constexpr float kBandRight = 13440;
 
 // The slit's direct image: straight through, with the lamp lit and the grating on.
 bool slitImageSeen(const Setup& setup);
@@ -41,10 +38,8 @@ double wavelength(MercuryLine line);
 // out furthest from the straight-through beam is the longest wave.
 MercuryLine mercuryLine(int line);
 
-// The vertical hair across the field.
-inline constexpr float kHair = 12555;
-// The line of the order in view that stands on the hair at a position, the lines laid out
-// from the anchor at position 10: one within half the yellow pair's spacing of it.
-std::optional<MercuryLine> lineOnHair(int position, int anchorStraightThrough);
+// The line of the order in view that stands on the hair at a position: one within half
+// the yellow pair's spacing of it.
+std::optional<MercuryLine> lineOnHair(int position);
 
 }  // namespace optics

@@ -1,16 +1,10 @@
 #include "optics/verniers.h"
 
-#include <initializer_list>
+#include <iterator>
 
 namespace optics {
 
 namespace {
-
-bool isOneOf(int value, std::initializer_list<int> values) {
-  for (int v : values)
-    if (value == v) return true;
-  return false;
-}
 
 struct Row {
   int position;
@@ -24,11 +18,29 @@ constexpr Row kReadings[] = {
     {2, Element::Prism, {{324, 13}, {144, 21}}},   {18, Element::Prism, {{84, 8}, {264, 22}}},
 };
 
+// The table reads exactly where the experiment measures, and nowhere else.
+constexpr bool measures(int position, Element element) {
+  if (element == Element::Prism)
+    return position == kFirstFacePosition || position == kSecondFacePosition;
+  for (const int step : kGratingSteps)
+    if (position == kStraightThrough - step || position == kStraightThrough + step) return true;
+  return false;
+}
+constexpr bool tableReadsWhereTheExperimentMeasures() {
+  int rows = 0;
+  for (const Row& row : kReadings) {
+    if (!measures(row.position, row.element)) return false;
+    ++rows;
+  }
+  return rows == 2 + 2 * static_cast<int>(std::size(kGratingSteps));
+}
+static_assert(tableReadsWhereTheExperimentMeasures());
+
 }  // namespace
 
 bool verniersOpen(const Setup& s) {
-  const bool prism = s.prismOn && isOneOf(s.position, {2, 18}) && s.imagesLevel;
-  const bool grating = s.lampLit && s.gratingOn && isOneOf(s.position, {6, 7, 8, 12, 13, 14});
+  const bool prism = s.prismOn && s.imagesLevel && readings(s.position, Element::Prism);
+  const bool grating = s.lampLit && s.gratingOn && readings(s.position, Element::Grating);
   return prism || grating;
 }
 

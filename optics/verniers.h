@@ -9,9 +9,13 @@
 
 namespace optics {
 
+// Where the experiment measures an angle: squarely facing each of the prism's faces
+// (kFirstFacePosition, kSecondFacePosition); and with the grating, 2, 3 and 4 positions
+// out on either side of the straight-through beam, where a line stands on the hair.
+inline constexpr int kGratingSteps[] = {2, 3, 4};
+
 // The windows open where an angle is measured: with the prism facing one of its faces
-// squarely (2 or 18) once its two images are level, or with the lamp lit and the grating
-// on, at the first three orders' positions either side of the straight-through beam.
+// squarely once its two images are level, or with the lamp lit and the grating on.
 bool verniersOpen(const Setup& setup);
 
 struct Angle {

@@ -148,7 +148,7 @@ void registerAll() {
 
   // The field of view's procedures, each on its own.
   steady("drawCrossAt", prismAt2, [](Lab& l, long long) { l.f.drawCrossAt(l.f.firstFaceX, l.f.imageHeights.first); });
-  steady("layOutSpectrum", litGrating, [](Lab& l, long long) { l.f.layOutSpectrum(l.f.spectrumAnchor); });
+  steady("layOutSpectrum", litGrating, [](Lab& l, long long) { l.f.layOutSpectrum(optics::kAnchorStraightThrough); });
   steady("aimCrossImage", prismAt2, [](Lab& l, long long) { l.f.aimCrossImage(); });
   steady("showSpectrum", litGrating, [](Lab& l, long long) { l.f.showSpectrum(); });
   steady("showCrossImage", prismAt2, [](Lab& l, long long) { l.f.showCrossImage(); });
@@ -174,7 +174,7 @@ void registerAll() {
 
   // The same gestures through the window's hit-testing and routing, for comparison.
   steady("routed: press on the telescope's handle (grating, lamp lit, 10<->11)", litGrating, [](Lab& l, long long i) {
-    l.press("tui", l.f.telescopePosition, alternate(i));
+    l.press(l.lab.telescopeHandle(l.f.telescopePosition), alternate(i));
   });
   steady("routed: move over the bare bench", none,
          [](Lab& l, long long) { l.program.benchWindow.mouseMove(16000, 11000); });

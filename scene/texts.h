@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -95,12 +94,15 @@ inline std::string workedAngleText(double minutes) {
   return text += "′";
 }
 
+// The digits of a number, rounded to a given count of decimals, with a full stop before the
+// decimals whatever the C library's locale says. Infinite is ∞; not a number is —.
+std::string fixedDigits(double magnitude, int decimals);
+
 // A number to a given count of decimals; a negative one takes a true minus, and with
 // `withSign` a positive one a plus.
 inline std::string decimalText(double value, int decimals, bool withSign = false) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.*f", decimals, std::fabs(value));
-  const bool nought = std::string_view(digits).find_first_not_of("0.") == std::string_view::npos;
+  const std::string digits = fixedDigits(std::fabs(value), decimals);
+  const bool nought = digits.find_first_not_of("0.") == std::string::npos;
   std::string text = value < 0 && !nought ? "−" : withSign ? "+" : "";
   return text += digits;
 }

@@ -13,6 +13,8 @@ case "${1:-}" in
     packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils openbox)
     # The package's checks: validators, lintian, the SVG icon drawn for comparison.
     packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
+    # Locales with a decimal comma, to show that numbers ignore the locale.
+    packages+=(locales)
     ;;&
   perf) packages+=(hyperfine libbenchmark-dev python3) ;;&
   test | perf | web) packages+=(emscripten) ;;&
@@ -33,6 +35,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 fi
+
+# The locales the tests run the program under.
+case "${1:-}" in
+  test | perf)
+    for locale in de_DE fr_FR; do
+      if ! locale -a 2>/dev/null | grep -qix "$locale.utf-\?8"; then
+        sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo=sudo
+        $sudo localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+      fi
+    done
+    ;;
+esac
 
 # The page's tests drive Debian's chromium with the version of playwright-core the lock
 # file pins; it downloads no browser of its own.

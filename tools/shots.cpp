@@ -94,7 +94,7 @@ const Scenario kScenarios[] = {
      [](driver::Driver& d) {
        d.lab.switchLamp();
        d.lab.takeGrating();
-       return d.turnTo(12) && d.hover("label20");
+       return d.turnTo(12) && d.hover(d.lab.upperVernier);
      }},
     {"notebook", [](driver::Driver& d) { return d.recordTheWholeExperiment(); }},
 };

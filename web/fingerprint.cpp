@@ -36,8 +36,6 @@ std::string fingerprint(const bench::LabBench& lab) {
   out += std::to_string(lab.window.visible());
   const std::pair<const char*, double> variables[] = {
       {"telescopePosition", lab.telescopePosition},
-      {"spectrumAnchor", lab.spectrumAnchor},
-      {"spectrumTop", lab.spectrumTop},
       {"firstFaceX", lab.firstFaceX},
       {"secondFaceX", lab.secondFaceX},
       {"firstImageHeight", lab.imageHeights.first},
@@ -51,17 +49,17 @@ std::string fingerprint(const bench::LabBench& lab) {
   }
   out += ",\"controls\":{";
   const char* comma = "";
-  for (const auto& c : lab.window.controls()) {
+  for (const auto& [name, c] : lab.parts()) {
     out += comma;
-    out += quoted(c->displayName());
+    out += quoted(name);
     out += ":[";
     out += std::to_string(c->Visible);
     comma = ",";
-    if (const auto* label = dynamic_cast<const forms::Label*>(c.get())) {
+    if (const auto* label = dynamic_cast<const forms::Label*>(c)) {
       out += ',';
       out += quoted(label->Caption);
     }
-    if (const auto* line = dynamic_cast<const forms::Line*>(c.get()))
+    if (const auto* line = dynamic_cast<const forms::Line*>(c))
       for (const double v : {double(line->X1), double(line->Y1), double(line->X2), double(line->Y2),
                              double(line->BorderWidth)})
         (out += ',') += number(v);

@@ -100,10 +100,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_fingerprint() {
 
 // For the tests: a press of any button on this bench control now fails, as a handler
 // with a fault would, so that the page's report of it can be seen.
-EMSCRIPTEN_KEEPALIVE void web_break(const char* key) {
-  page().program.benchWindow.on(key, forms::Event::MouseDown, [](const forms::MouseArgs&) {
-    throw forms::RuntimeError("a fault planted by a test");
-  });
+EMSCRIPTEN_KEEPALIVE void web_break(const char* partName) {
+  for (const auto& [name, part] : page().program.lab.parts())
+    if (name == partName)
+      page().program.benchWindow.on(part->name(), forms::Event::MouseDown, [](const forms::MouseArgs&) {
+        throw forms::RuntimeError("a fault planted by a test");
+      });
 }
 
 }  // extern "C"

@@ -331,7 +331,7 @@
   // For tests and benchmarks: the state of the bench, and a planted fault.
   window.spectrolab = {
     fingerprint: () => JSON.parse(module.UTF8ToString(module._web_fingerprint())),
-    plantFault: (key) => module.ccall('web_break', null, ['string'], [key]),
+    plantFault: (part) => module.ccall('web_break', null, ['string'], [part]),
     // No handler runs or waits (an open box keeps its handler waiting), and every frame
     // asked for is drawn.
     settled: () => !busy && !waiting && !box.open,

@@ -13,13 +13,10 @@ namespace {
 
 constexpr forms::Twips kScreenW = 1280 * forms::kTwipsPerPixel;
 constexpr forms::Twips kScreenH = 1024 * forms::kTwipsPerPixel;
-constexpr int kStartAnchor = 11790;
-
 // What a mouse-down can change of the cross images' heights, read before the event.
 struct Heights {
   double first;
   int second;
-  int spectrumTop;
 };
 
 }  // namespace
@@ -46,11 +43,6 @@ bool Session::targetVisible(std::size_t i) const { return impl_->targets[i]->Vis
 std::string Session::targetName(std::size_t i) const { return impl_->targets[i]->displayName(); }
 std::size_t Session::messages() const { return impl_->messages; }
 const bench::LabBench& Session::lab() const { return impl_->program.lab; }
-
-std::string Session::nameAt(forms::Twips x, forms::Twips y) const {
-  const forms::Control* c = impl_->program.benchWindow.controlAt(x, y);
-  return c ? c->name() : std::string(forms::Window::kSurface);
-}
 
 std::optional<std::string> Session::checkState() const {
   const bench::LabBench& f = impl_->program.lab;
@@ -95,9 +87,6 @@ std::optional<std::string> Session::checkState() const {
   if (f.elevationScrew(1).Visible && (f.telescopePosition < 17 || f.telescopePosition > 19))
     return "lower elevation hotspot at position " + std::to_string(f.telescopePosition);
 
-  if (f.spectrumAnchor != kStartAnchor)
-    return "the spectrum's anchor is " + std::to_string(f.spectrumAnchor);
-
   // The coloured lines stay within the field's height whatever the screws did.
   for (int i = 0; i <= 7; ++i)
     if (f.spectrumLine(i).Y1 != 5520 || f.spectrumLine(i).Y2 != 6520)
@@ -113,23 +102,23 @@ std::optional<std::string> Session::checkState() const {
 std::optional<std::string> Session::apply(const Action& a) {
   forms::Window& w = impl_->program.benchWindow;
   const bench::LabBench& f = impl_->program.lab;
-  const Heights before{f.imageHeights.first, f.imageHeights.second, f.spectrumTop};
+  const Heights before{f.imageHeights.first, f.imageHeights.second};
   // Messages are checked after each action, then only counted.
   impl_->messages += impl_->driver.runtime.messages.size();
   impl_->driver.runtime.messages.clear();
-  std::string pressed;  // the control that took the mouse-down, if any
+  const forms::Control* pressed = nullptr;  // the control that took the mouse-down, if any
 
   switch (a.gesture) {
     case Gesture::Move:
       w.mouseMove(a.x, a.y);
       break;
     case Gesture::Press:
-      pressed = nameAt(a.x, a.y);
+      pressed = w.controlAt(a.x, a.y);
       w.mouseDown(a.x, a.y, a.button);
       w.mouseUp(a.x, a.y, a.button);
       break;
     case Gesture::Drag:
-      pressed = nameAt(a.x, a.y);
+      pressed = w.controlAt(a.x, a.y);
       w.mouseDown(a.x, a.y, forms::kLeftButton);
       w.mouseMove(a.x2, a.y2, forms::kLeftButton);
       w.mouseUp(a.x2, a.y2, forms::kLeftButton);
@@ -139,25 +128,30 @@ std::optional<std::string> Session::apply(const Action& a) {
   if (auto broken = checkState()) return broken;
 
   // Only the three screws move the cross images: screws a and b tilt them against each
-  // other (the sum stays), the elevation screw moves both and the spectrum together.
+  // other (the sum stays), the elevation screw moves both together. None of them moves the
+  // coloured lines, whose height the state check holds.
   const optics::ImageHeights& now = f.imageHeights;
   const double sumBefore = before.first + before.second, sumAfter = now.first + double(now.second);
   const double diffBefore = before.first - before.second, diffAfter = now.first - double(now.second);
   std::ostringstream why;
-  if (pressed == "Label13" || pressed == "Label14") {
-    if (sumAfter != sumBefore || f.spectrumTop != before.spectrumTop) {
-      why << pressed << " moved the sum of the heights from " << sumBefore << " to " << sumAfter;
+  const auto isOneOf = [pressed](const forms::ControlArray<forms::Label>& hotspots) {
+    for (int i = hotspots.lowest(); i <= hotspots.highest(); ++i)
+      if (pressed == &hotspots(i)) return true;
+    return false;
+  };
+  if (isOneOf(f.screwA) || isOneOf(f.screwB)) {
+    if (sumAfter != sumBefore) {
+      why << pressed->displayName() << " moved the sum of the heights from " << sumBefore << " to " << sumAfter;
       return why.str();
     }
-  } else if (pressed == "tiao") {
-    if (diffAfter != diffBefore || f.spectrumTop != before.spectrumTop) {
+  } else if (isOneOf(f.elevationScrew)) {
+    if (diffAfter != diffBefore) {
       why << "the elevation screw changed the heights' difference from " << diffBefore << " to "
-          << diffAfter << " or moved the spectrum";
+          << diffAfter;
       return why.str();
     }
-  } else if (now.first != before.first || now.second != before.second ||
-             f.spectrumTop != before.spectrumTop) {
-    why << "a " << describe(a) << " on " << (pressed.empty() ? "nothing" : pressed)
+  } else if (now.first != before.first || now.second != before.second) {
+    why << "a " << describe(a) << " on " << (pressed ? pressed->displayName() : "nothing")
         << " moved the heights";
     return why.str();
   }

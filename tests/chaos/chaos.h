@@ -50,8 +50,6 @@ class Session {
   forms::Rect target(std::size_t i) const;
   bool targetVisible(std::size_t i) const;
   std::string targetName(std::size_t i) const;
-  // The name of the front-most control that takes the mouse at a point, or "Form".
-  std::string nameAt(forms::Twips x, forms::Twips y) const;
 
   std::size_t messages() const;
   const bench::LabBench& lab() const;

@@ -6,7 +6,7 @@
 # test_no_display.sh.)
 . "$(dirname "$0")/lib.sh"
 
-INSTRUCTIONS=353x361+656+40  # the instruction text, Label1
+INSTRUCTIONS=353x361+656+40  # the instruction text
 signature() { "$CONVERT" "$1" -crop "$2" +repage -format '%#' info:; }
 
 # run_case NAME [VAR=VALUE | -u VAR]...: one run of the program under env with these

@@ -47,8 +47,8 @@ ink() {
   "$CONVERT" "$1" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-UPPER_READING=81x33+320+264  # Label16, beside the upper vernier window
-LOWER_READING=81x33+328+504  # Label17, beside the lower one
+UPPER_READING=81x33+320+264  # the upper reading, beside the upper vernier window
+LOWER_READING=81x33+328+504  # the lower reading, beside the lower one
 
 # click X Y [BUTTON]: one press and release.
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
@@ -66,7 +66,7 @@ click_changes() {
 # Hover: two small moves, so the pointer surely moves over the control.
 hover() { xdotool mousemove "$1" "$2" mousemove $(($1 + 1)) $(($2 + 1)); }
 
-# Telescope hotspots, tui(1) to tui(19): a point in each that nothing in front covers.
+# The telescope's handles at positions 1 to 19: a point in each that nothing in front covers.
 TUI=(- "492 160" "520 164" "536 172" "588 224" "632 304" "628 328" "632 336" "632 336"
   "621 380" "636 404" "636 436" "621 464" "620 468" "628 476" "624 500" "568 576"
   "520 624" "508 648" "484 652")

@@ -111,8 +111,8 @@ TEST(RenderBench, EveryCharacterTheStudentReadsIsInTheFontThatDrawsIt) {
     keep(b.lab.notebookPage);
     ASSERT_TRUE(b.recordTheWholeExperiment());
     keep(b.lab.notebookPage);
-    for (const char* window : {"label20", "label21"}) {
-      b.hover(window);
+    for (const forms::Label* window : {&b.lab.upperVernier, &b.lab.lowerVernier}) {
+      b.hover(*window);
       keep(b.lab.magnifier);
     }
   }

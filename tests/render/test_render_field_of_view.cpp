@@ -26,8 +26,8 @@ void expectProbes(const QImage& image, std::initializer_list<Probe> probes) {
 
 TEST(RenderFieldOfView, TheGreenLineStandsOnTheHairAtPosition12) {
   Bench b;
-  b.click("Label12");  // lamp on
-  b.click("Label8");   // grating on
+  b.click(b.lab.lampSwitch);  // lamp on
+  b.click(b.lab.gratingInTray);   // grating on
   b.turnTo(12);
   // Row 380 lies between the upper hair (rows 359-360) and the lower one (402-403).
   expectProbes(paint(b.window),
@@ -50,7 +50,7 @@ TEST(RenderFieldOfView, TheGreenLineStandsOnTheHairAtPosition12) {
 
 TEST(RenderFieldOfView, TheCrossImageStandsWherePosition2PutsIt) {
   Bench b;
-  b.click("Label6");  // prism on
+  b.click(b.lab.prismInTray);  // prism on
   b.turnTo(2);
   // Centre (12555, 6495): the vertical stroke on columns 836-837, rows 416-449; the
   // horizontal one on rows 432-433, columns 820-853.
@@ -69,7 +69,7 @@ TEST(RenderFieldOfView, TheCrossImageStandsWherePosition2PutsIt) {
                    {"beyond the right end", 854, 433, kGrey},
                });
   // Levelled, the image rises 500 twips: its horizontal stroke on rows 399-400.
-  for (int i = 0; i < 5; ++i) b.press("Label13", 0, forms::kRightButton);
+  for (int i = 0; i < 5; ++i) b.press(b.lab.screwA(0), forms::kRightButton);
   expectProbes(paint(b.window), {{"levelled centre", 837, 400, kCross},
                                  {"old centre", 828, 433, kGrey}});
 }

@@ -63,10 +63,10 @@ std::vector<double> inkCentres(const QImage& image, int y, int from, int to) {
 
 TEST(RenderMagnifier, AtGratingPosition12TheUpperScaleReads28Degrees44Minutes) {
   Bench b;
-  b.click("Label12");
-  b.click("Label8");
+  b.click(b.lab.lampSwitch);
+  b.click(b.lab.gratingInTray);
   b.turnTo(12);
-  b.hover("label20");
+  b.hover(b.lab.upperVernier);
   const QImage image = render_support::paint(b.window);
 
   // The caption, as it always did.

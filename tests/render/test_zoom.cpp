@@ -65,8 +65,8 @@ TEST(Zoom, TheFieldOfViewTheHairsAndTheLinesStandAtTheirZoomedPlaces) {
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(s.name);
     Bench b;
-    b.click("Label12");  // lamp on
-    b.click("Label8");   // grating on
+    b.click(b.lab.lampSwitch);  // lamp on
+    b.click(b.lab.gratingInTray);   // grating on
     b.turnTo(12);
     const forms::Viewport v = fittedTo(s);
     const QImage image = paintThrough(b.window, v, s.size);
@@ -86,8 +86,8 @@ TEST(Zoom, ALineOfOnePixelStaysOneSharpLineOfWholeDevicePixels) {
     for (const Screen& s : kScreens) {
       SCOPED_TRACE(testing::Message() << s.name << " at density " << density);
       Bench b;
-      b.click("Label12");
-      b.click("Label8");
+      b.click(b.lab.lampSwitch);
+      b.click(b.lab.gratingInTray);
       b.turnTo(12);
       const forms::Viewport v = fittedTo(s);
       const QImage image = paintThrough(b.window, v, s.size, density);
@@ -127,7 +127,7 @@ TEST(Zoom, APressAtTheZoomedCentreOfEveryHotspotReachesIt) {
       if (!label || !label->Caption.empty()) continue;
       const bool wasVisible = c->Visible;
       c->Visible = true;
-      if (const auto point = b.Driver::pointOn(c->name(), c->index())) {
+      if (const auto point = b.Driver::pointOn(*c)) {
         const QPoint pixel = at(widget.viewport(), point->x + 7, point->y + 7);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(pixel), QPointF(pixel),
                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);

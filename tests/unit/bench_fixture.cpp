@@ -2,20 +2,20 @@
 
 namespace testing_support {
 
-Point Bench::pointOn(std::string_view key, int index) const {
-  const auto p = Driver::pointOn(key, index);
-  if (!p) ADD_FAILURE() << control(key, index).displayName() << " takes the mouse nowhere";
+Point Bench::pointOn(const forms::Control& part) const {
+  const auto p = Driver::pointOn(part);
+  if (!p) ADD_FAILURE() << part.displayName() << " takes the mouse nowhere";
   return p.value_or(Point{-1, -1});
 }
 
-void Bench::press(std::string_view key, int index, int button) {
-  const Point p = pointOn(key, index);
+void Bench::press(const forms::Control& part, int button) {
+  const Point p = pointOn(part);
   window.mouseDown(p.x, p.y, button);
   window.mouseUp(p.x, p.y, button);
 }
 
-void Bench::hover(std::string_view key, int index) {
-  const Point p = pointOn(key, index);
+void Bench::hover(const forms::Control& part) {
+  const Point p = pointOn(part);
   window.mouseMove(p.x, p.y);
 }
 

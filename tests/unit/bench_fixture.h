@@ -1,10 +1,8 @@
 // A bench in its start state for the tests, driven through the real mouse routing; a
-// control the pointer cannot reach fails the test.
+// part the pointer cannot reach fails the test.
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <string_view>
 
 #include "driver/driver.h"
 
@@ -14,18 +12,19 @@ using driver::HeadlessRuntime;
 using driver::Message;
 using driver::Point;
 
+// A part of the bench named in a table of cases: PART(glow), PART(screwA(1)).
+using Part = forms::Control& (*)(bench::LabBench&);
+#define PART(member) [](bench::LabBench& lab) -> forms::Control& { return lab.member; }
+
 class Bench : public driver::Driver {
  public:
-  bool visible(std::string_view key, int index = forms::kNoIndex) const {
-    return control(key, index).Visible;
-  }
-  Point pointOn(std::string_view key, int index = forms::kNoIndex) const;
+  forms::Control& operator[](Part part) { return part(lab); }
 
-  void press(std::string_view key, int index, int button);
-  void click(std::string_view key, int index = forms::kNoIndex) {
-    press(key, index, forms::kLeftButton);
-  }
-  void hover(std::string_view key, int index = forms::kNoIndex);
+  Point pointOn(const forms::Control& part) const;
+
+  void press(const forms::Control& part, int button);
+  void click(const forms::Control& part) { press(part, forms::kLeftButton); }
+  void hover(const forms::Control& part);
   // Over the bench's bare surface, where no control lies.
   void hoverBackground();
   void turnTo(int position);

@@ -2,10 +2,15 @@
 // the rules that decide which of them, and which vernier windows, are seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "bench_fixture.h"
+#include "optics/cross_image.h"
+#include "optics/field_of_view.h"
+#include "optics/setup.h"
 
 namespace {
 
@@ -19,6 +24,28 @@ Ends ends(const forms::Line& l) { return {l.X1, l.Y1, l.X2, l.Y2}; }
 
 std::ostream& operator<<(std::ostream& os, const Ends& e) {
   return os << "(" << e.x1 << ", " << e.y1 << ")-(" << e.x2 << ", " << e.y2 << ")";
+}
+
+// The optics measures the field of view the scene draws: its hair, the band where lines
+// are seen, and where the lines and the cross images stand, all inside the disc.
+TEST(FieldOfView, TheOpticsAndTheSceneDescribeTheSameField) {
+  Bench b;
+  EXPECT_EQ(b.lab.verticalHair.X1, optics::kHair);
+  EXPECT_EQ(b.lab.verticalHair.X2, optics::kHair);
+  EXPECT_EQ(b.lab.slitImage.X1, optics::kHair) << "straight through, the slit stands on the hair";
+  EXPECT_EQ(b.lab.crossVertical.X1, optics::kHair) << "the scene draws the cross image on the hair";
+  EXPECT_EQ(*optics::crossImageX(optics::kFirstFacePosition), optics::kHair);
+  EXPECT_EQ(*optics::crossImageX(optics::kSecondFacePosition), optics::kHair);
+
+  const forms::Rect disc = b.lab.field.bounds();
+  const double cx = disc.left + disc.width / 2.0, cy = disc.top + disc.height / 2.0;
+  const double radius = std::min(disc.width, disc.height) / 2.0;
+  const auto inside = [&](double x, double y) { return std::hypot(x - cx, y - cy) < radius; };
+  for (const double x : {double(optics::kBandLeft), double(optics::kBandRight)})
+    for (const double y : {optics::kLineTop, optics::kLineTop + optics::kLineLength})
+      EXPECT_TRUE(inside(x, y)) << "a line seen at " << x << ", " << y << " lies outside the disc";
+  for (int position : {1, 3, 17, 19})
+    EXPECT_TRUE(inside(*optics::crossImageX(position), cy)) << "the cross image at " << position;
 }
 
 TEST(CrossStrokes, DrawsTwoEqualStrokesCrossingAtTheCentreAndLeavesThemHidden) {
@@ -92,7 +119,7 @@ TEST(ShowSpectrum, EachHalfAtItsPositionsOnlyWithTheLampLitAndTheGratingOn) {
         if (position >= 5 && position <= 9) expected = {4, 5, 6, 7};
         if (position == 10) expected = {8};
       }
-      EXPECT_EQ(b.visibleIndices("color"), expected)
+      EXPECT_EQ(b.visibleIndices(b.lab.spectrumLine), expected)
           << "position " << position << ", lamp " << s.lamp << ", grating " << s.grating;
     }
   }

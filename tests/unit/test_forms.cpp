@@ -109,6 +109,18 @@ TEST_F(FormsTest, AnErrorInAHandlerIsReportedOnceAndStopsAllEvents) {
   EXPECT_TRUE(events.empty());
 }
 
+TEST_F(FormsTest, BindingANameNoControlHasIsAnErrorThatNamesIt) {
+  try {
+    window.on("fornt", Event::Click, [](const forms::MouseArgs&) {});
+    ADD_FAILURE() << "a mistyped name was bound";
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_NE(std::string(e.what()).find("'fornt'"), std::string::npos) << e.what();
+  }
+  // An array binds by its name, the window by kSurface.
+  EXPECT_NO_THROW(window.on("spot", Event::Click, [](const forms::MouseArgs&) {}));
+  EXPECT_NO_THROW(window.on(forms::Window::kSurface, Event::Click, [](const forms::MouseArgs&) {}));
+}
+
 TEST_F(FormsTest, TheDisplayListDrawsVisibleControlsBackToFrontEachByItsRecipe) {
   window.find("spot", 1)->Visible = false;
   window.control<forms::Label>("front").Caption = "a\r\nb";

@@ -14,30 +14,41 @@ namespace {
 
 using testing_support::Bench;
 
-struct Ref {
+using testing_support::Part;
+
+// Every hint caption, named as the tests name it.
+struct Hint {
   const char* name;
-  int index = forms::kNoIndex;
+  Part part;
 };
+const Hint kHints[] = {
+    {"lampCaption", PART(lampCaption)},
+    {"letterA", PART(letterA)},
+    {"letterB", PART(letterB)},
+    {"letterC", PART(letterC)},
+    {"elevationCaption(0)", PART(elevationCaption(0))},
+    {"elevationCaption(1)", PART(elevationCaption(1))},
+    {"upperReading", PART(upperReading)},
+    {"lowerReading", PART(lowerReading)},
+};
+const std::vector<std::string> kAllHints = {
+    "lampCaption",         "letterA",      "letterB",     "letterC", "elevationCaption(0)",
+    "elevationCaption(1)", "upperReading", "lowerReading"};
 
-// Every hint caption, in the order the test names them.
-const Ref kHints[] = {{"Label2"},    {"Label3"},    {"Label4"},  {"Label5"},
-                      {"Label7", 0}, {"Label7", 1}, {"Label16"}, {"Label17"}};
-const std::vector<std::string> kAllHints = {"Label2",    "Label3",    "Label4",  "Label5",
-                                            "Label7(0)", "Label7(1)", "Label16", "Label17"};
-
-std::vector<std::string> shownHints(const Bench& b) {
+std::vector<std::string> shownHints(Bench& b) {
   std::vector<std::string> shown;
-  for (const Ref& h : kHints)
-    if (b.visible(h.name, h.index)) shown.push_back(b.control(h.name, h.index).displayName());
+  for (const Hint& h : kHints)
+    if (b[h.part].Visible) shown.push_back(h.name);
   return shown;
 }
 
-// "Form" stands for the bench's bare surface.
-void hover(Bench& b, const Ref& where) {
-  if (std::string_view(where.name) == "Form")
+// No part stands for the bench's bare surface.
+constexpr Part kBareBench = nullptr;
+void hover(Bench& b, Part where) {
+  if (where == kBareBench)
     b.hoverBackground();
   else
-    b.hover(where.name, where.index);
+    b.hover(b[where]);
 }
 
 std::vector<std::string> without(std::vector<std::string> all,
@@ -50,99 +61,105 @@ TEST(Hints, WhatAWalkOverTheBenchLeavesShown) {
   struct Row {
     const char* situation;
     bool allShownBefore;
-    std::vector<Ref> walk;
+    std::vector<Part> walk;
     std::vector<std::string> shown;
   };
   const Row rows[] = {
       {"screw a across the stage picture to screw b",
        false,
-       {{"Label13", 1}, {"Image2"}, {"Label14", 1}},
-       {"Label3", "Label4"}},
+       {PART(screwA(1)), PART(stagePlate), PART(screwB(1))},
+       {"letterA", "letterB"}},
       {"screw a, screw b, on to screw c",
        false,
-       {{"Label13", 1}, {"Image2"}, {"Label14", 1}, {"Image2"}, {"Label15", 1}},
-       {"Label5"}},
+       {PART(screwA(1)), PART(stagePlate), PART(screwB(1)), PART(stagePlate), PART(screwC(1))},
+       {"letterC"}},
       {"screws a, b, c on the table view",
        false,
-       {{"Label13", 0}, {"Label14", 0}, {"Label15", 0}},
-       {"Label5"}},
-      {"switch, then the lamp and table picture", false, {{"Label12"}, {"Image3"}}, {}},
-      {"switch, then its own caption", false, {{"Label12"}, {"Label2"}}, {"Label2"}},
-      {"bare bench", true, {{"Form"}}, {"Label2"}},
-      {"telescope picture", true, {{"wang", 10}}, {"Label2"}},
-      {"lamp and table picture", true, {{"Image3"}}, {}},
-      {"telescope hotspot", true, {{"tui", 10}}, without(kAllHints, {"Label7(0)", "Label7(1)"})},
-      {"screw c", true, {{"Label15", 0}}, without(kAllHints, {"Label3", "Label4"})},
-      {"stage centre", true, {{"xianshi"}}, without(kAllHints, {"Label3", "Label4", "Label5"})},
+       {PART(screwA(0)), PART(screwB(0)), PART(screwC(0))},
+       {"letterC"}},
+      {"switch, then the lamp and table picture", false, {PART(lampSwitch), PART(lampTable)}, {}},
+      {"switch, then its own caption", false, {PART(lampSwitch), PART(lampCaption)}, {"lampCaption"}},
+      {"bare bench", true, {kBareBench}, {"lampCaption"}},
+      {"telescope picture", true, {PART(telescopeView(10))}, {"lampCaption"}},
+      {"lamp and table picture", true, {PART(lampTable)}, {}},
+      {"telescope hotspot",
+       true,
+       {PART(telescopeHandle(10))},
+       without(kAllHints, {"elevationCaption(0)", "elevationCaption(1)"})},
+      {"screw c", true, {PART(screwC(0))}, without(kAllHints, {"letterA", "letterB"})},
+      {"stage centre",
+       true,
+       {PART(stage)},
+       without(kAllHints, {"letterA", "letterB", "letterC"})},
       {"places with no hint of their own",
        true,
-       {{"Image2"}, {"Image1"}, {"Label6"}, {"Label8"}, {"Label1"}, {"Label2"}, {"Label16"}},
+       {PART(stagePlate), PART(tray), PART(prismInTray), PART(gratingInTray), PART(instructions),
+        PART(lampCaption), PART(upperReading)},
        kAllHints},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.situation);
     Bench b;
     if (r.allShownBefore)
-      for (const Ref& h : kHints) b.control(h.name, h.index).Visible = true;
-    for (const Ref& where : r.walk) hover(b, where);
+      for (const Hint& h : kHints) b[h.part].Visible = true;
+    for (Part where : r.walk) hover(b, where);
     EXPECT_EQ(shownHints(b), r.shown);
   }
 }
 
 TEST(Hints, TheLampCaptionNamesWhatTheSwitchWillDo) {
   Bench b;
-  b.click("Label12");
-  b.hover("Label12");
-  EXPECT_TRUE(b.visible("Label2"));
+  b.click(b.lab.lampSwitch);
+  b.hover(b.lab.lampSwitch);
+  EXPECT_TRUE(b.lab.lampCaption.Visible);
   EXPECT_EQ(b.lab.lampCaption.Caption, scene::text::kLampOff);
 }
 
 TEST(Hints, TheElevationScrewCaptionGoesByTheTelescopePosition) {
   struct Row {
     int position;
-    int hotspot;  // tiao(1) lies by the lower positions, tiao(2) by the upper ones
+    int hotspot;  // elevation screw 1 lies by the lower positions, 2 by the upper ones
     std::vector<std::string> shown;
   };
   const Row rows[] = {
-      {2, 2, {"Label7(0)"}},
-      {3, 2, {"Label7(0)"}},
-      {17, 1, {"Label7(1)"}},
-      {18, 1, {"Label7(1)"}},
-      {2, 1, {"Label7(0)"}},  // by the position, not by the hotspot
+      {2, 2, {"elevationCaption(0)"}},
+      {3, 2, {"elevationCaption(0)"}},
+      {17, 1, {"elevationCaption(1)"}},
+      {18, 1, {"elevationCaption(1)"}},
+      {2, 1, {"elevationCaption(0)"}},  // by the position, not by the hotspot
       {4, 2, {}},
       {16, 1, {}},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "position " << r.position << ", tiao " << r.hotspot);
+    SCOPED_TRACE(testing::Message() << "position " << r.position << ", elevation screw " << r.hotspot);
     Bench b;
     b.placeTelescope(r.position);
     b.lab.elevationScrew(r.hotspot).Visible = true;
-    b.hover("tiao", r.hotspot);
+    b.hover(b.lab.elevationScrew(r.hotspot));
     EXPECT_EQ(shownHints(b), r.shown);
   }
 }
 
 TEST(Hints, TheTelescopeTakesTheElevationScrewCaptionAway) {
-  for (Ref telescope : {Ref{"wang", 2}, Ref{"tui", 2}}) {
-    SCOPED_TRACE(telescope.name);
+  for (Part telescope : {Part{PART(telescopeView(2))}, Part{PART(telescopeHandle(2))}}) {
     Bench b;
     b.placeTelescope(2);
     b.lab.elevationScrew(2).Visible = true;
-    b.hover("tiao", 2);
-    ASSERT_TRUE(b.visible("Label7", 0));
+    b.hover(b.lab.elevationScrew(2));
+    ASSERT_TRUE(b.lab.elevationCaption(0).Visible);
     hover(b, telescope);
     EXPECT_TRUE(shownHints(b).empty());
   }
 }
 
 // Everything a handler could touch, except the hints' visibility.
-std::vector<std::string> stateBesidesHints(const Bench& b) {
+std::vector<std::string> stateBesidesHints(Bench& b) {
   std::vector<std::string> state;
   for (const auto& c : b.window.controls()) {
     std::ostringstream s;
     s << c->displayName();
     bool hint = false;
-    for (const Ref& h : kHints) hint = hint || c.get() == &b.control(h.name, h.index);
+    for (const Hint& h : kHints) hint = hint || c.get() == &b[h.part];
     if (!hint) s << (c->Visible ? " shown" : " hidden");
     if (auto* label = dynamic_cast<const forms::Label*>(c.get())) s << ' ' << label->Caption;
     if (auto* line = dynamic_cast<const forms::Line*>(c.get()))
@@ -152,7 +169,7 @@ std::vector<std::string> stateBesidesHints(const Bench& b) {
   }
   const bench::LabBench& f = b.lab;
   std::ostringstream vars;
-  vars << f.telescopePosition << ' ' << f.spectrumAnchor << ' ' << f.spectrumTop << ' ' << f.firstFaceX << ' ' << f.imageHeights.first << ' '
+  vars << f.telescopePosition << ' ' << f.firstFaceX << ' ' << f.imageHeights.first << ' '
        << f.secondFaceX << ' ' << f.imageHeights.second;
   state.push_back(vars.str());
   return state;
@@ -164,9 +181,9 @@ TEST(Hints, MovingTheMouseChangesNothingButTheHints) {
   // so the vernier windows, whose hover sets a reading, stay closed.
   b.placeTelescope(2);
   b.lab.elevationScrew(2).Visible = true;
-  b.click("Label12");
-  b.click("Label6");
-  ASSERT_FALSE(b.visible("label20"));
+  b.click(b.lab.lampSwitch);
+  b.click(b.lab.prismInTray);
+  ASSERT_FALSE(b.lab.upperVernier.Visible);
   const auto before = stateBesidesHints(b);
 
   // Sweep the whole background picture, 1024 x 768 pixels, every 10 pixels.

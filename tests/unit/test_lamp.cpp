@@ -22,10 +22,10 @@ TEST(Lamp, EachClickSwitchesGlowCaptionAndSlitTogether) {
   };
   const State after[] = {{true, text::kLampOff, true}, {false, text::kLampOn, false}};
   for (const State& s : after) {
-    b.click("Label12");
-    EXPECT_EQ(b.visible("gongd"), s.glow);
+    b.click(b.lab.lampSwitch);
+    EXPECT_EQ(b.lab.glow.Visible, s.glow);
     EXPECT_EQ(b.lab.lampCaption.Caption, s.caption);
-    EXPECT_EQ(b.visible("Label22"), s.slit);
+    EXPECT_EQ(b.lab.slitKnob.Visible, s.slit);
   }
 }
 
@@ -47,32 +47,32 @@ TEST(Lamp, TheSpectrumComesAndGoesWithTheLamp) {
     SCOPED_TRACE(r.situation);
     Bench b;
     b.placeTelescope(r.position);
-    if (r.grating) b.click("Label8");
-    b.click("Label12");
-    EXPECT_EQ(b.visibleIndices("color"), r.linesLit);
+    if (r.grating) b.click(b.lab.gratingInTray);
+    b.click(b.lab.lampSwitch);
+    EXPECT_EQ(b.visibleIndices(b.lab.spectrumLine), r.linesLit);
     // Off hides all nine, the white line too when the slit had shown it.
-    b.click("Label22");
-    b.click("Label12");
-    EXPECT_TRUE(b.visibleIndices("color").empty());
+    b.click(b.lab.slitKnob);
+    b.click(b.lab.lampSwitch);
+    EXPECT_TRUE(b.visibleIndices(b.lab.spectrumLine).empty());
   }
 }
 
 TEST(Lamp, TheVernierWindowsKeepTheirStateAcrossTheSwitch) {
   Bench b;
   b.placeTelescope(13);
-  b.click("Label12");
-  b.click("Label8");
-  ASSERT_TRUE(b.visible("label20"));
-  b.click("Label12");  // off: a grating reading with no light, until a rule runs again
-  EXPECT_TRUE(b.visible("label20"));
-  EXPECT_TRUE(b.visible("label21"));
+  b.click(b.lab.lampSwitch);
+  b.click(b.lab.gratingInTray);
+  ASSERT_TRUE(b.lab.upperVernier.Visible);
+  b.click(b.lab.lampSwitch);  // off: a grating reading with no light, until a rule runs again
+  EXPECT_TRUE(b.lab.upperVernier.Visible);
+  EXPECT_TRUE(b.lab.lowerVernier.Visible);
 
-  b.click("xianshi");
-  b.click("Label8");  // lamp off: the windows close
-  ASSERT_FALSE(b.visible("label20"));
-  b.click("Label12");
-  EXPECT_FALSE(b.visible("label20"));
-  EXPECT_FALSE(b.visible("label21"));
+  b.click(b.lab.stage);
+  b.click(b.lab.gratingInTray);  // lamp off: the windows close
+  ASSERT_FALSE(b.lab.upperVernier.Visible);
+  b.click(b.lab.lampSwitch);
+  EXPECT_FALSE(b.lab.upperVernier.Visible);
+  EXPECT_FALSE(b.lab.lowerVernier.Visible);
 }
 
 // The width of the white line, which every coloured line copies at each press.
@@ -84,7 +84,7 @@ std::vector<int> widths(const Bench& b) {
 
 TEST(Slit, EachPressSetsTheWidthOfEveryLine) {
   Bench b;
-  b.click("Label12");
+  b.click(b.lab.lampSwitch);
   struct Step {
     const char* press;
     int button;
@@ -100,30 +100,30 @@ TEST(Slit, EachPressSetsTheWidthOfEveryLine) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.press);
-    b.press("Label22", forms::kNoIndex, s.button);
+    b.press(b.lab.slitKnob, s.button);
     EXPECT_EQ(widths(b), std::vector<int>(9, s.width));
-    EXPECT_EQ(b.visible("color", 8), s.whiteLine);
+    EXPECT_EQ(b.lab.spectrumLine(8).Visible, s.whiteLine);
   }
 }
 
 TEST(Slit, StopsWideningAtEightPixels) {
   Bench b;
-  b.click("Label12");
-  for (int i = 0; i < 10; ++i) b.press("Label22", forms::kNoIndex, forms::kLeftButton);
+  b.click(b.lab.lampSwitch);
+  for (int i = 0; i < 10; ++i) b.press(b.lab.slitKnob, forms::kLeftButton);
   EXPECT_EQ(widths(b), std::vector<int>(9, 8));
-  b.press("Label22", forms::kNoIndex, forms::kRightButton);
+  b.press(b.lab.slitKnob, forms::kRightButton);
   EXPECT_EQ(widths(b), std::vector<int>(9, 7));
 }
 
 TEST(Slit, APressShowsTheWhiteLineAnywhereUntilARuleHidesIt) {
   Bench b;
   b.placeTelescope(3);
-  b.click("Label12");
-  b.click("Label22");
-  EXPECT_EQ(b.visibleIndices("color"), std::vector<int>{8});
+  b.click(b.lab.lampSwitch);
+  b.click(b.lab.slitKnob);
+  EXPECT_EQ(b.visibleIndices(b.lab.spectrumLine), std::vector<int>{8});
   EXPECT_EQ(b.lab.spectrumLine(8).X1, 12555.0f);
-  b.click("Label6");  // placing an element applies the spectrum rule
-  EXPECT_TRUE(b.visibleIndices("color").empty());
+  b.click(b.lab.prismInTray);  // placing an element applies the spectrum rule
+  EXPECT_TRUE(b.visibleIndices(b.lab.spectrumLine).empty());
 }
 
 }  // namespace

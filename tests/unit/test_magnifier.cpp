@@ -32,8 +32,8 @@ std::vector<forms::Item> magnifierItems(const Bench& b) {
 // The lamp lit, the element put on and, with the prism, its faces' images levelled, then
 // the telescope turned there: all through real clicks and presses.
 void measure(Bench& b, Element element, int position) {
-  b.click("Label12");
-  b.click(element == Element::Prism ? "Label6" : "Label8");
+  b.click(b.lab.lampSwitch);
+  b.click(element == Element::Prism ? b.lab.prismInTray : b.lab.gratingInTray);
   if (element == Element::Prism) {
     ASSERT_TRUE(b.levelImages());
   }
@@ -46,25 +46,24 @@ TEST(Magnifier, ShowsTheWindowUnderThePointerWhileItReads) {
   EXPECT_FALSE(b.lab.lookingInto());
   EXPECT_TRUE(magnifierItems(b).empty());
   struct Case {
-    const char* key;
     bench::VernierWindow window;
     optics::Angle reading;
     std::string_view name;
   };
   const Case cases[] = {
-      {"label20", bench::VernierWindow::Upper, {28, 44}, scene::text::kUpperVernier},
-      {"label21", bench::VernierWindow::Lower, {208, 46}, scene::text::kLowerVernier},
+      {bench::VernierWindow::Upper, {28, 44}, scene::text::kUpperVernier},
+      {bench::VernierWindow::Lower, {208, 46}, scene::text::kLowerVernier},
   };
   for (const Case& c : cases) {
-    b.hover(c.key);
+    b.hover(c.window == bench::VernierWindow::Upper ? b.lab.upperVernier : b.lab.lowerVernier);
     const auto look = b.lab.lookingInto();
-    ASSERT_TRUE(look) << c.key;
+    ASSERT_TRUE(look) << c.name;
     EXPECT_EQ(look->window, c.window);
     EXPECT_EQ(look->reading, c.reading);
     bool named = false;
     for (const forms::Item& item : magnifierItems(b))
       if (const auto* t = std::get_if<forms::TextItem>(&item)) named = named || t->text == c.name;
-    EXPECT_TRUE(named) << c.key;
+    EXPECT_TRUE(named) << c.name;
   }
   // The captions read as they always did.
   EXPECT_EQ(b.lab.upperReading.Caption, "28°44′");
@@ -79,24 +78,24 @@ TEST(Magnifier, GoesWhenThePointerMovesOntoAnythingElse) {
   };
   const Case cases[] = {
       {"the bare bench", [](Bench& b) { b.hoverBackground(); }},
-      {"the lamp table", [](Bench& b) { b.hover("Image3"); }},
-      {"the telescope's picture", [](Bench& b) { b.hover("wang", 12); }},
-      {"the telescope's handle", [](Bench& b) { b.hover("tui", 12); }},
-      {"the lamp switch", [](Bench& b) { b.hover("Label12"); }},
-      {"the stage", [](Bench& b) { b.hover("xianshi"); }},
-      {"the notebook's clear button", [](Bench& b) { b.hover("qingkong"); }},
+      {"the lamp table", [](Bench& b) { b.hover(b.lab.lampTable); }},
+      {"the telescope's picture", [](Bench& b) { b.hover(b.lab.telescopeView(12)); }},
+      {"the telescope's handle", [](Bench& b) { b.hover(b.lab.telescopeHandle(12)); }},
+      {"the lamp switch", [](Bench& b) { b.hover(b.lab.lampSwitch); }},
+      {"the stage", [](Bench& b) { b.hover(b.lab.stage); }},
+      {"the notebook's clear button", [](Bench& b) { b.hover(b.lab.clearButton); }},
       {"the magnifier itself",
        [&](Bench& b) { b.window.mouseMove(magnifier.left + 300, magnifier.top + 300); }},
       {"a press on the tray, without a move first",
        [](Bench& b) {
-         const auto p = b.pointOn("Image1");
+         const auto p = b.pointOn(b.lab.tray);
          b.window.mouseDown(p.x, p.y, forms::kRightButton);
        }},
   };
   for (const Case& c : cases) {
     Bench b;
     measure(b, Element::Grating, 12);
-    b.hover("label20");
+    b.hover(b.lab.upperVernier);
     ASSERT_TRUE(b.lab.lookingInto());
     c.act(b);
     EXPECT_FALSE(b.lab.lookingInto()) << c.situation;
@@ -109,10 +108,10 @@ TEST(Magnifier, ShowsNothingWhereTheWindowTakesNoReading) {
   Bench b;
   measure(b, Element::Grating, 9);
   b.lab.upperVernier.Visible = b.lab.lowerVernier.Visible = true;
-  for (const char* key : {"label20", "label21"}) {
-    b.hover(key);
-    EXPECT_FALSE(b.lab.lookingInto()) << key;
-    EXPECT_TRUE(magnifierItems(b).empty()) << key;
+  for (const forms::Label* window : {&b.lab.upperVernier, &b.lab.lowerVernier}) {
+    b.hover(*window);
+    EXPECT_FALSE(b.lab.lookingInto()) << window->displayName();
+    EXPECT_TRUE(magnifierItems(b).empty()) << window->displayName();
   }
   EXPECT_TRUE(b.lab.upperReading.Visible) << "the caption shows, as it always did";
 }
@@ -177,10 +176,11 @@ TEST(Magnifier, EveryReadingReadsBackFromTheDrawnScale) {
       Bench b;
       measure(b, element, position);
       for (const auto& [window, caption] :
-           {std::pair{"label20", &b.lab.upperReading}, std::pair{"label21", &b.lab.lowerReading}}) {
-        b.hover(window);
+           {std::pair{&b.lab.upperVernier, &b.lab.upperReading},
+            std::pair{&b.lab.lowerVernier, &b.lab.lowerReading}}) {
+        b.hover(*window);
         EXPECT_EQ(readDrawnScale(magnifierItems(b)), caption->Caption)
-            << window << " at position " << position;
+            << window->displayName() << " at position " << position;
         ++read;
       }
     }

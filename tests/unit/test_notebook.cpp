@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench_fixture.h"
 #include "optics/notebook.h"
+#include "scene/texts.h"
 
 namespace {
 
@@ -104,7 +108,7 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
   EXPECT_FALSE(n.wavelength(2)) << "the green line gives the spacing, not a wavelength";
 
   // The clear button rubs it all out, and the page asks for readings again.
-  b.click("qingkong");
+  b.click(b.lab.clearButton);
   EXPECT_TRUE(n.empty());
   EXPECT_FALSE(n.apexAngle());
   EXPECT_FALSE(n.spacing());
@@ -167,8 +171,8 @@ TEST(Notebook, WritingAConfigurationAgainReplacesItsReadings) {
 
 // Lamp lit, grating on and the telescope turned to a position through real presses.
 void gratingAt(Bench& b, int position) {
-  b.click("Label12");
-  b.click("Label8");
+  b.click(b.lab.lampSwitch);
+  b.click(b.lab.gratingInTray);
   b.turnTo(position);
 }
 
@@ -176,12 +180,12 @@ TEST(Notebook, AClickWritesDownOnlyWhereTheWindowsRead) {
   {
     Bench b;
     gratingAt(b, 12);
-    b.press("label20", forms::kNoIndex, forms::kRightButton);
+    b.press(b.lab.upperVernier, forms::kRightButton);
     EXPECT_TRUE(b.lab.notebook.empty()) << "a right press is no click";
     // With the lamp off the open windows still read; the green line stays on the hair.
-    b.click("Label12");
-    b.click("label20");
-    b.click("label21");
+    b.click(b.lab.lampSwitch);
+    b.click(b.lab.upperVernier);
+    b.click(b.lab.lowerVernier);
     const optics::Record* r = b.lab.notebook.find(12, Element::Grating);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->readings.upper, (optics::Angle{28, 44}));
@@ -195,10 +199,62 @@ TEST(Notebook, AClickWritesDownOnlyWhereTheWindowsRead) {
     Bench b;
     gratingAt(b, 9);
     b.lab.upperVernier.Visible = b.lab.lowerVernier.Visible = true;
-    b.click("label20");
-    b.click("label21");
+    b.click(b.lab.upperVernier);
+    b.click(b.lab.lowerVernier);
     EXPECT_TRUE(b.lab.notebook.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Sets the C library's locale for the scope, as the desktop's toolkit does from the
+// environment at start, and puts the old one back.
+class ProcessLocale {
+ public:
+  explicit ProcessLocale(const char* name)
+      : old_(std::setlocale(LC_ALL, nullptr)), set_(std::setlocale(LC_ALL, name) != nullptr) {}
+  ~ProcessLocale() { std::setlocale(LC_ALL, old_.c_str()); }
+  bool set() const { return set_; }
+
+ private:
+  std::string old_;
+  bool set_;
+};
+
+TEST(Notebook, FiguresKeepTheirFullStopUnderALocaleWithADecimalComma) {
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    SCOPED_TRACE(name);
+    Bench b;
+    b.openBench();
+    ASSERT_TRUE(b.recordTheWholeExperiment());
+    const ProcessLocale locale(name);
+    if (!locale.set()) GTEST_SKIP() << name << " is not installed (scripts/setup.sh test installs it)";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+    ASSERT_STREQ(printed, "0,5") << "the locale does not change the C library's numbers";
+
+    EXPECT_TRUE(shows(b, "光栅常数 d = λ绿 / sin θ = 2.470 µm，即 404.9 条/mm"));
+    EXPECT_TRUE(shows(b, "λ黄 = d sin θ = 575.1 nm，公认 577.0 nm，偏差 −0.32%"));
+  }
+}
+
+TEST(Notebook, DecimalsRoundAndSpellEveryMagnitude) {
+  struct Case {
+    double value;
+    int decimals;
+    bool withSign;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2.46967, 3, false, "2.470"},   {0.0391, 2, true, "+0.04"},     {-0.3234, 2, true, "−0.32"},
+      {-0.001, 2, true, "+0.00"},     {404.94, 1, false, "404.9"},    {0.04, 3, false, "0.040"},
+      {12.5, 0, false, "13"},         {1e20, 1, false, "100000000000000000000.0"},
+      {INFINITY, 1, false, "∞"},      {NAN, 3, false, "—"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(scene::text::decimalText(c.value, c.decimals, c.withSign), c.text) << c.value;
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST(Optics, TheTelescopeTurnsOneStepJumpsWithoutTheGratingAndStopsAtItsBounds) 
 TEST(Optics, TheSpectrumIsLaidOutFromAnAnchorThatFollowsThePosition) {
   // From the straight-through anchor 11790: one order's green line (offset 290) lands
   // within a pixel of the hair (x 12555) at position 12, the other order's (1250) at 8.
-  EXPECT_EQ(optics::spectrumAnchor(12, 11790) + 290, 12560);
-  EXPECT_EQ(optics::spectrumAnchor(8, 11790) + 1250, 12560);
-  for (const int position : {1, 4, 16, 19}) EXPECT_EQ(optics::spectrumAnchor(position, 11790), 0);
+  EXPECT_EQ(optics::spectrumAnchor(12) + 290, 12560);
+  EXPECT_EQ(optics::spectrumAnchor(8) + 1250, 12560);
+  for (const int position : {1, 4, 16, 19}) EXPECT_EQ(optics::spectrumAnchor(position), 0);
   const auto xs = optics::lineXs(11790);
   EXPECT_EQ(xs.front(), 11790.0f);
   EXPECT_EQ(xs.back(), 13330.0f);
@@ -159,7 +159,7 @@ TEST(Optics, TheLineOnTheHairIsTheOneTheFieldShowsThere) {
       {11, std::nullopt},          {15, std::nullopt},           {2, std::nullopt},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(optics::lineOnHair(c.position, 11790), c.line) << "position " << c.position;
+    EXPECT_EQ(optics::lineOnHair(c.position), c.line) << "position " << c.position;
   EXPECT_LT(optics::wavelength(MercuryLine::Green546), optics::wavelength(MercuryLine::Yellow577));
   EXPECT_LT(optics::wavelength(MercuryLine::Yellow577), optics::wavelength(MercuryLine::Yellow579));
 }

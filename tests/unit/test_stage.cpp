@@ -12,6 +12,7 @@ namespace {
 
 using testing_support::Bench;
 using testing_support::Message;
+using testing_support::Part;
 namespace text = scene::text;
 
 enum class Element { None, Prism, Grating };
@@ -19,15 +20,15 @@ using enum Element;
 
 // Puts an element on the stage the way the student does.
 void put(Bench& b, Element e) {
-  if (e == Element::Prism) b.click("Label6");
-  if (e == Element::Grating) b.click("Label8");
+  if (e == Element::Prism) b.click(b.lab.prismInTray);
+  if (e == Element::Grating) b.click(b.lab.gratingInTray);
 }
 
 TEST(Stage, EachClickFromEachStageState) {
   struct Row {
     const char* situation;
-    std::vector<const char*> history;  // clicks that lead to the state before
-    const char* clicked;
+    std::vector<Part> history;  // clicks that lead to the state before
+    Part clicked;
     Element after;
     bool screwsAB;  // the four hotspots of screws a and b
     std::optional<Message> message;
@@ -35,52 +36,54 @@ TEST(Stage, EachClickFromEachStageState) {
   const Message prismOn{std::string(text::kPrismAlreadyOn), std::string(text::kWarning)};
   const Message gratingOn{std::string(text::kGratingAlreadyOn), std::string(text::kWarning)};
   const Message putOne{std::string(text::kPutAnElementOn), std::string(text::kHint)};
+  const Part prism = PART(prismInTray), grating = PART(gratingInTray), stage = PART(stage);
   const Row rows[] = {
-      {"empty, prism clicked", {}, "Label6", Element::Prism, true, {}},
-      {"empty, grating clicked", {}, "Label8", Element::Grating, false, {}},
-      {"empty, stage clicked", {}, "xianshi", Element::None, true, putOne},
+      {"empty, prism clicked", {}, prism, Element::Prism, true, {}},
+      {"empty, grating clicked", {}, grating, Element::Grating, false, {}},
+      {"empty, stage clicked", {}, stage, Element::None, true, putOne},
       {"emptied of the prism, stage clicked",
-       {"Label6", "xianshi"},
-       "xianshi",
+       {prism, stage},
+       stage,
        Element::None,
        false,
        putOne},
-      {"prism, prism clicked", {"Label6"}, "Label6", Element::Prism, true, prismOn},
-      {"prism, grating clicked", {"Label6"}, "Label8", Element::Grating, false, {}},
-      {"prism, stage clicked", {"Label6"}, "xianshi", Element::None, false, {}},
-      {"grating, prism clicked", {"Label8"}, "Label6", Element::Prism, true, {}},
-      {"grating, grating clicked", {"Label8"}, "Label8", Element::Grating, false, gratingOn},
+      {"prism, prism clicked", {prism}, prism, Element::Prism, true, prismOn},
+      {"prism, grating clicked", {prism}, grating, Element::Grating, false, {}},
+      {"prism, stage clicked", {prism}, stage, Element::None, false, {}},
+      {"grating, prism clicked", {grating}, prism, Element::Prism, true, {}},
+      {"grating, grating clicked", {grating}, grating, Element::Grating, false, gratingOn},
       // The stage is empty, yet the screws come free: taking the grating off enables them.
-      {"grating, stage clicked", {"Label8"}, "xianshi", Element::None, true, {}},
+      {"grating, stage clicked", {grating}, stage, Element::None, true, {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.situation);
     Bench b;
-    for (const char* name : r.history) b.click(name);
+    for (Part part : r.history) b.click(b[part]);
     b.runtime.messages.clear();
     for (forms::Label* letter : {&b.lab.letterA, &b.lab.letterB, &b.lab.letterC}) letter->Visible = true;
 
-    b.click(r.clicked);
+    b.click(b[r.clicked]);
 
     const bool prism = r.after == Element::Prism;
     const bool grating = r.after == Element::Grating;
-    EXPECT_EQ(b.visible("san"), prism);
-    EXPECT_EQ(b.visible("Image5"), prism);  // the prism's place in the tray is covered
-    EXPECT_EQ(b.visible("guang"), grating);
-    EXPECT_EQ(b.visible("Image4"), grating);
-    for (const char* screw : {"Label13", "Label14"})
-      for (int i : {0, 1}) EXPECT_EQ(b.visible(screw, i), r.screwsAB) << screw << i;
+    EXPECT_EQ(b.lab.prismOnStage.Visible, prism);
+    EXPECT_EQ(b.lab.prismCover.Visible, prism);  // the prism's place in the tray is covered
+    EXPECT_EQ(b.lab.gratingOnStage.Visible, grating);
+    EXPECT_EQ(b.lab.gratingCover.Visible, grating);
+    for (const auto& screw : {b.lab.screwA, b.lab.screwB})
+      for (int i : {0, 1}) EXPECT_EQ(screw(i).Visible, r.screwsAB) << screw(i).displayName();
     EXPECT_EQ(b.runtime.messages, r.message ? std::vector{*r.message} : std::vector<Message>{});
     // Only the stage takes the letters away.
-    const bool lettersKept = std::string_view(r.clicked) != "xianshi";
-    for (const char* letter : {"Label3", "Label4", "Label5"})
-      EXPECT_EQ(b.visible(letter), lettersKept) << letter;
+    const bool lettersKept = &b[r.clicked] != &b.lab.stage;
+    for (const forms::Label* letter : {&b.lab.letterA, &b.lab.letterB, &b.lab.letterC})
+      EXPECT_EQ(letter->Visible, lettersKept) << letter->displayName();
   }
 }
 
 TEST(Stage, TheFieldOfViewAfterEachClick) {
+  enum Clicked { PrismInTray, GratingInTray, TheStage };
   struct Row {
-    const char* clicked;
+    Clicked clicked;
     Element before;
     int position;
     bool lamp;
@@ -91,51 +94,52 @@ TEST(Stage, TheFieldOfViewAfterEachClick) {
   };
   // clang-format off
   const Row rows[] = {
-      // clicked   before  pos lamp   level  cross  windows lines
-      {"Label6",  None,     1, false, false, true,  false, {}},
-      {"Label6",  None,     2, false, false, true,  false, {}},
-      {"Label6",  None,     2, true,  true,  true,  true,  {}},
-      {"Label6",  None,     4, false, true,  false, false, {}},
-      {"Label6",  None,    16, false, true,  false, false, {}},
-      {"Label6",  None,    19, false, true,  true,  false, {}},
-      {"Label6",  Prism,   18, false, true,  true,  true,  {}},  // after the warning
-      {"Label6",  Grating, 10, true,  false, false, false, {}},
-      {"Label6",  Grating, 13, true,  false, false, false, {}},
-      {"Label8",  None,    12, true,  false, false, true,  {0, 1, 2, 3}},
-      {"Label8",  None,    15, true,  false, false, false, {0, 1, 2, 3}},
-      {"Label8",  None,    10, true,  false, false, false, {8}},
-      {"Label8",  None,     7, true,  false, false, true,  {4, 5, 6, 7}},
-      {"Label8",  None,     5, true,  false, false, false, {4, 5, 6, 7}},
-      {"Label8",  None,     3, true,  false, false, false, {}},
-      {"Label8",  None,    16, true,  false, false, false, {}},
-      {"Label8",  None,    12, false, false, false, false, {}},
-      {"Label8",  Grating, 13, true,  false, false, true,  {0, 1, 2, 3}},  // after the warning
+      // clicked       before  pos lamp   level  cross  windows lines
+      {PrismInTray, None,     1, false, false, true,  false, {}},
+      {PrismInTray, None,     2, false, false, true,  false, {}},
+      {PrismInTray, None,     2, true,  true,  true,  true,  {}},
+      {PrismInTray, None,     4, false, true,  false, false, {}},
+      {PrismInTray, None,    16, false, true,  false, false, {}},
+      {PrismInTray, None,    19, false, true,  true,  false, {}},
+      {PrismInTray, Prism,   18, false, true,  true,  true,  {}},  // after the warning
+      {PrismInTray, Grating, 10, true,  false, false, false, {}},
+      {PrismInTray, Grating, 13, true,  false, false, false, {}},
+      {GratingInTray, None,    12, true,  false, false, true,  {0, 1, 2, 3}},
+      {GratingInTray, None,    15, true,  false, false, false, {0, 1, 2, 3}},
+      {GratingInTray, None,    10, true,  false, false, false, {8}},
+      {GratingInTray, None,     7, true,  false, false, true,  {4, 5, 6, 7}},
+      {GratingInTray, None,     5, true,  false, false, false, {4, 5, 6, 7}},
+      {GratingInTray, None,     3, true,  false, false, false, {}},
+      {GratingInTray, None,    16, true,  false, false, false, {}},
+      {GratingInTray, None,    12, false, false, false, false, {}},
+      {GratingInTray, Grating, 13, true,  false, false, true,  {0, 1, 2, 3}},  // after the warning
       // The windows opened for the prism close: there is no grating reading at 18.
-      {"Label8",  Prism,   18, true,  true,  false, false, {}},
-      {"Label8",  Prism,    2, false, true,  false, false, {}},
-      {"xianshi", Prism,   18, false, true,  false, false, {}},
-      {"xianshi", Grating, 12, true,  false, false, false, {}},
-      {"xianshi", Grating, 10, true,  false, false, false, {}},
-      {"xianshi", None,    10, true,  false, false, false, {}},
+      {GratingInTray, Prism,   18, true,  true,  false, false, {}},
+      {GratingInTray, Prism,    2, false, true,  false, false, {}},
+      {TheStage,     Prism,   18, false, true,  false, false, {}},
+      {TheStage,     Grating, 12, true,  false, false, false, {}},
+      {TheStage,     Grating, 10, true,  false, false, false, {}},
+      {TheStage,     None,    10, true,  false, false, false, {}},
   };
   // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message()
-                 << r.clicked << " clicked, before: " << int(r.before) << ", position "
+                 << "part " << int(r.clicked) << " clicked, before: " << int(r.before) << ", position "
                  << r.position << (r.lamp ? ", lamp lit" : "") << (r.level ? ", level" : ""));
     Bench b;
     b.placeTelescope(r.position);
     if (r.level) b.lab.imageHeights.second = static_cast<std::int16_t>(b.lab.imageHeights.first);
-    if (r.lamp) b.click("Label12");
+    if (r.lamp) b.click(b.lab.lampSwitch);
     put(b, r.before);
 
-    b.click(r.clicked);
+    const Part clickedPart[] = {PART(prismInTray), PART(gratingInTray), PART(stage)};
+    b.click(b[clickedPart[r.clicked]]);
 
-    EXPECT_EQ(b.visible("Line10"), r.cross);
-    EXPECT_EQ(b.visible("Line11"), r.cross);
-    EXPECT_EQ(b.visible("label20"), r.windows);
-    EXPECT_EQ(b.visible("label21"), r.windows);
-    EXPECT_EQ(b.visibleIndices("color"), r.lines);
+    EXPECT_EQ(b.lab.crossVertical.Visible, r.cross);
+    EXPECT_EQ(b.lab.crossHorizontal.Visible, r.cross);
+    EXPECT_EQ(b.lab.upperVernier.Visible, r.windows);
+    EXPECT_EQ(b.lab.lowerVernier.Visible, r.windows);
+    EXPECT_EQ(b.visibleIndices(b.lab.spectrumLine), r.lines);
   }
 }
 
@@ -157,7 +161,7 @@ TEST(Stage, ThePrismClickSetsTheCrossForTheFaceInView) {
     SCOPED_TRACE(r.position);
     Bench b;
     b.placeTelescope(r.position);
-    b.click("Label6");
+    b.click(b.lab.prismInTray);
     EXPECT_EQ(b.lab.firstFaceX, r.firstFaceX);
     EXPECT_EQ(b.lab.secondFaceX, r.secondFaceX);
     EXPECT_EQ(b.lab.crossVertical.X1, r.crossX);
@@ -168,13 +172,13 @@ TEST(Stage, ThePrismClickSetsTheCrossForTheFaceInView) {
 TEST(Stage, OnlyThePrismClickMovesTheCrossSideways) {
   Bench b;
   b.placeTelescope(1);
-  b.click("Label6");  // the first face's image at x 12055
+  b.click(b.lab.prismInTray);  // the first face's image at x 12055
   b.placeTelescope(3);
-  b.click("xianshi");  // places the cross at the kept x, not at 13055
+  b.click(b.lab.stage);  // places the cross at the kept x, not at 13055
   EXPECT_EQ(b.lab.firstFaceX, 12055.0f);
   EXPECT_EQ(b.lab.crossVertical.X1, 12055.0f);
   EXPECT_EQ(b.lab.crossHorizontal.Y1, b.lab.imageHeights.first);
-  b.click("Label8");
+  b.click(b.lab.gratingInTray);
   EXPECT_EQ(b.lab.firstFaceX, 12055.0f);
   EXPECT_EQ(b.lab.crossVertical.X1, 12055.0f);
 }
@@ -182,24 +186,24 @@ TEST(Stage, OnlyThePrismClickMovesTheCrossSideways) {
 TEST(Stage, TheGratingShowsOnlyLinesInsideTheBandEdgesIncluded) {
   Bench b;
   b.placeTelescope(12);
-  b.click("Label12");
+  b.click(b.lab.lampSwitch);
   const float xs[] = {11639, 11640, 13440, 13441};
   for (int i = 0; i <= 3; ++i) b.lab.spectrumLine(i).X1 = b.lab.spectrumLine(i).X2 = xs[i];
-  b.click("Label8");
-  EXPECT_EQ(b.visibleIndices("color"), (std::vector<int>{1, 2}));
+  b.click(b.lab.gratingInTray);
+  EXPECT_EQ(b.visibleIndices(b.lab.spectrumLine), (std::vector<int>{1, 2}));
 }
 
 TEST(Stage, TheGratingClickedAgainRecomputesFromThePresentPositionAndLamp) {
   Bench b;
-  b.click("Label12");
-  b.click("Label8");  // at 10: the white line only
-  ASSERT_EQ(b.visibleIndices("color"), std::vector<int>{8});
+  b.click(b.lab.lampSwitch);
+  b.click(b.lab.gratingInTray);  // at 10: the white line only
+  ASSERT_EQ(b.visibleIndices(b.lab.spectrumLine), std::vector<int>{8});
   b.placeTelescope(12);
-  b.click("Label8");
+  b.click(b.lab.gratingInTray);
   EXPECT_EQ(b.runtime.messages.size(), 1u);
-  EXPECT_FALSE(b.visible("san"));
-  EXPECT_EQ(b.visibleIndices("color"), (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_TRUE(b.visible("label20"));
+  EXPECT_FALSE(b.lab.prismOnStage.Visible);
+  EXPECT_EQ(b.visibleIndices(b.lab.spectrumLine), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(b.lab.upperVernier.Visible);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 // The bench after loading, the title window, and how the program ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <span>
+#include <string_view>
+#include <string>
+
 #include "bench_fixture.h"
 #include "scene/scene.h"
 #include "scene/texts.h"
@@ -8,12 +14,11 @@
 namespace {
 
 using testing_support::Bench;
+using testing_support::Part;
 
 TEST(Startup, TheVariablesTakeTheirStartValues) {
   Bench b;
   EXPECT_EQ(b.lab.telescopePosition, 10);
-  EXPECT_EQ(b.lab.spectrumAnchor, 11790);
-  EXPECT_EQ(b.lab.spectrumTop, 5520);
   EXPECT_EQ(b.lab.firstFaceX, 12550.0f);  // the mean of Line11's ends, not the hair's 12555
   EXPECT_EQ(b.lab.secondFaceX, 12550.0f);
   EXPECT_EQ(b.lab.imageHeights.first, 6495.0f);
@@ -23,26 +28,28 @@ TEST(Startup, TheVariablesTakeTheirStartValues) {
 TEST(Startup, OnlyTheStartStateIsVisible) {
   Bench b;
   struct Row {
-    const char* name;
-    int index;
+    const char* part;
+    Part control;
     bool visible;
   };
+#define ROW(member, visible) {#member, PART(member), visible}
   const Row rows[] = {
-      {"gongd", -1, false},   {"Label22", -1, false}, {"san", -1, false},
-      {"guang", -1, false},   {"Image4", -1, false},  {"Image5", -1, false},
-      {"Label13", 0, true},   {"Label13", 1, true},   {"Label14", 0, true},
-      {"Label14", 1, true},   {"Label15", 0, true},   {"Label15", 1, true},
-      {"tiao", 1, false},     {"tiao", 2, false},     {"label20", -1, false},
-      {"label21", -1, false}, {"Label16", -1, false}, {"Label17", -1, false},
-      {"Label2", -1, false},  {"Label3", -1, false},  {"Label4", -1, false},
-      {"Label5", -1, false},  {"Label7", 0, false},   {"Label7", 1, false},
-      {"Line10", -1, false},  {"Line11", -1, false},  {"Label1", -1, true},
-      {"Image1", -1, true},   {"Image2", -1, true},   {"Image3", -1, true},
+      ROW(glow, false),          ROW(slitKnob, false),         ROW(prismOnStage, false),
+      ROW(gratingOnStage, false), ROW(gratingCover, false),    ROW(prismCover, false),
+      ROW(screwA(0), true),      ROW(screwA(1), true),         ROW(screwB(0), true),
+      ROW(screwB(1), true),      ROW(screwC(0), true),         ROW(screwC(1), true),
+      ROW(elevationScrew(1), false), ROW(elevationScrew(2), false), ROW(upperVernier, false),
+      ROW(lowerVernier, false),  ROW(upperReading, false),     ROW(lowerReading, false),
+      ROW(lampCaption, false),   ROW(letterA, false),          ROW(letterB, false),
+      ROW(letterC, false),       ROW(elevationCaption(0), false), ROW(elevationCaption(1), false),
+      ROW(crossVertical, false), ROW(crossHorizontal, false),  ROW(instructions, true),
+      ROW(tray, true),           ROW(stagePlate, true),        ROW(lampTable, true),
   };
-  for (const Row& r : rows) EXPECT_EQ(b.visible(r.name, r.index), r.visible) << r.name << r.index;
-  EXPECT_EQ(b.visibleIndices("wang"), std::vector<int>{10});
-  EXPECT_EQ(b.visibleIndices("tui"), std::vector<int>{10});
-  EXPECT_TRUE(b.visibleIndices("color").empty());
+#undef ROW
+  for (const Row& r : rows) EXPECT_EQ(b[r.control].Visible, r.visible) << r.part;
+  EXPECT_EQ(b.visibleIndices(b.lab.telescopeView), std::vector<int>{10});
+  EXPECT_EQ(b.visibleIndices(b.lab.telescopeHandle), std::vector<int>{10});
+  EXPECT_TRUE(b.visibleIndices(b.lab.spectrumLine).empty());
   EXPECT_EQ(b.lab.lampCaption.Caption, scene::text::kLampOn);
   EXPECT_EQ(b.lab.instructions.Caption, scene::text::kInstructions);
   for (int i = 0; i <= 7; ++i) {
@@ -55,30 +62,62 @@ TEST(Startup, OnlyTheStartStateIsVisible) {
 
 TEST(Startup, ControlArraysHaveExactlyTheirIndexRanges) {
   Bench b;
-  struct Range {
-    const char* name;
-    int lowest, highest;
+  // Each array holds exactly its elements: the window has no other control of its name.
+  const auto expectRange = [&](const char* part, const auto& array, int lowest, int highest) {
+    EXPECT_EQ(array.lowest(), lowest) << part;
+    EXPECT_EQ(array.highest(), highest) << part;
+    const std::string name = array(lowest).name();
+    EXPECT_EQ(std::ranges::count_if(b.window.controls(), [&](const auto& c) { return c->name() == name; }),
+              highest - lowest + 1)
+        << part;
   };
-  const Range ranges[] = {{"tiao", 1, 2},    {"Label7", 0, 1}, {"Label13", 0, 1},
-                          {"Label14", 0, 1}, {"Label15", 0, 1}, {"color", 0, 8},
-                          {"tui", 1, 19},    {"wang", 1, 19}};
-  for (const Range& r : ranges) {
-    const auto indices = [&] {
-      std::vector<int> all;
-      for (const auto& c : b.window.controls())
-        if (c->name() == r.name) all.push_back(c->index());
-      std::sort(all.begin(), all.end());
-      return all;
-    }();
-    ASSERT_FALSE(indices.empty()) << r.name;
-    EXPECT_EQ(indices.front(), r.lowest) << r.name;
-    EXPECT_EQ(indices.back(), r.highest) << r.name;
-    EXPECT_EQ(int(indices.size()), r.highest - r.lowest + 1) << r.name;
-  }
+  expectRange("elevationScrew", b.lab.elevationScrew, 1, 2);
+  expectRange("elevationCaption", b.lab.elevationCaption, 0, 1);
+  expectRange("screwA", b.lab.screwA, 0, 1);
+  expectRange("screwB", b.lab.screwB, 0, 1);
+  expectRange("screwC", b.lab.screwC, 0, 1);
+  expectRange("spectrumLine", b.lab.spectrumLine, 0, 8);
+  expectRange("telescopeHandle", b.lab.telescopeHandle, 1, 19);
+  expectRange("telescopeView", b.lab.telescopeView, 1, 19);
   EXPECT_THROW(b.lab.telescopeHandle(0), forms::RuntimeError);
   EXPECT_THROW(b.lab.telescopeView(20), forms::RuntimeError);
   EXPECT_THROW(b.lab.spectrumLine(9), forms::RuntimeError);
   EXPECT_THROW(b.lab.elevationScrew(0), forms::RuntimeError);
+}
+
+// Every row of both binding tables binds an event of a control its window has, or of the
+// window itself, and no event of a control is bound twice (the second would win silently).
+template <class Handlers>
+void walkBindings(const forms::Window& window, std::span<const bench::Binding<Handlers>> table) {
+  std::set<std::pair<std::string_view, forms::Event>> bound;
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.key << ": " << row.meaning);
+    const bool named = row.key == forms::Window::kSurface ||
+                       std::ranges::any_of(window.controls(), [&](const auto& c) { return c->name() == row.key; });
+    EXPECT_TRUE(named) << "the window has no such control";
+    EXPECT_TRUE(bound.insert({row.key, row.event}).second) << "bound twice";
+    EXPECT_FALSE(row.meaning.empty());
+  }
+}
+
+TEST(Startup, EveryBindingReachesAControlOfItsWindow) {
+  Bench b;
+  walkBindings(b.window, bench::benchBindings());
+  walkBindings(b.program.titleWindow, bench::titleBindings());
+  EXPECT_TRUE(b.runtime.failures.empty());
+}
+
+TEST(Startup, EveryControlButTheReticleIsANamedPart) {
+  Bench b;
+  std::set<const forms::Control*> named;
+  for (const auto& part : b.lab.parts()) EXPECT_TRUE(named.insert(part.control).second) << part.name;
+  int unnamed = 0;
+  for (const auto& c : b.window.controls())
+    if (!named.contains(c.get())) {
+      ++unnamed;
+      EXPECT_FALSE(c->takesMouse()) << c->displayName() << " takes the mouse but has no part";
+    }
+  EXPECT_EQ(unnamed, 5) << "the reticle's other hairs and the eyepiece's cross";
 }
 
 TEST(Startup, TheStackingOrderDecidesWhatTakesTheMouse) {

@@ -37,12 +37,12 @@ TEST(Telescope, EachButtonTurnsItOneWayAndJumpsBetween5_10And15WithoutTheGrating
         b.lab.gratingOnStage.Visible = grating;
         b.lab.prismOnStage.Visible = !grating;  // the prism plays no part in the step
         b.placeTelescope(from);
-        b.press("tui", from, p.button);
+        b.press(b.lab.telescopeHandle(from), p.button);
         SCOPED_TRACE(testing::Message()
                      << "from " << from << ", button " << p.button << ", grating " << grating);
         EXPECT_EQ(b.lab.telescopePosition, p.to);
-        EXPECT_EQ(b.visibleIndices("wang"), std::vector<int>{p.to});
-        EXPECT_EQ(b.visibleIndices("tui"), std::vector<int>{p.to});
+        EXPECT_EQ(b.visibleIndices(b.lab.telescopeView), std::vector<int>{p.to});
+        EXPECT_EQ(b.visibleIndices(b.lab.telescopeHandle), std::vector<int>{p.to});
       }
     }
   }
@@ -65,10 +65,11 @@ TEST(Telescope, EveryPressClearsTheHintsAndBringsTheViewUpToDateEvenWithoutATurn
     for (forms::Label* hint :
          {&b.lab.elevationCaption(0), &b.lab.elevationCaption(1), &b.lab.letterA, &b.lab.letterB, &b.lab.letterC})
       hint->Visible = true;
-    b.press("tui", c.position, c.button);
+    b.press(b.lab.telescopeHandle(c.position), c.button);
     EXPECT_EQ(b.lab.telescopePosition, c.position);
-    for (const char* hint : {"Label3", "Label4", "Label5"}) EXPECT_FALSE(b.visible(hint)) << hint;
-    EXPECT_EQ(b.visibleIndices("Label7"), std::vector<int>{});
+    for (const forms::Label* letter : {&b.lab.letterA, &b.lab.letterB, &b.lab.letterC})
+      EXPECT_FALSE(letter->Visible) << letter->displayName();
+    EXPECT_EQ(b.visibleIndices(b.lab.elevationCaption), std::vector<int>{});
     // The cross image for the face at this position, the windows at 2, the screw by it.
     const float x[] = {0, 12055, 12555, 13055};
     const int seat = c.position <= 3 ? c.position : c.position - 16;
@@ -76,7 +77,7 @@ TEST(Telescope, EveryPressClearsTheHintsAndBringsTheViewUpToDateEvenWithoutATurn
     EXPECT_EQ(b.lab.crossVertical.X1, x[seat]);
     EXPECT_EQ(b.lab.crossHorizontal.Y1, c.position <= 3 ? b.lab.imageHeights.first : b.lab.imageHeights.second);
     EXPECT_EQ(b.lab.upperVernier.Visible, c.position == 2);
-    EXPECT_EQ(b.visibleIndices("tiao"), std::vector<int>{c.position <= 3 ? 2 : 1});
+    EXPECT_EQ(b.visibleIndices(b.lab.elevationScrew), std::vector<int>{c.position <= 3 ? 2 : 1});
     EXPECT_EQ(b.lab.spectrumLine(0).X1, 0.0f);
   }
 }
@@ -113,7 +114,7 @@ TEST(Telescope, WithTheLampLitAndTheGratingOnEachPositionShowsItsLines) {
       const Case& c = cases[start == 5 ? step : 10 - step];
       b.turnTo(c.position);
       std::vector<Line> visible;
-      for (int i : b.visibleIndices("color")) visible.push_back({i, b.lab.spectrumLine(i).X1});
+      for (int i : b.visibleIndices(b.lab.spectrumLine)) visible.push_back({i, b.lab.spectrumLine(i).X1});
       EXPECT_EQ(visible.size(), c.visible.size()) << "position " << c.position;
       EXPECT_TRUE(visible == c.visible) << "position " << c.position;
     }
@@ -121,7 +122,7 @@ TEST(Telescope, WithTheLampLitAndTheGratingOnEachPositionShowsItsLines) {
   // Beyond 5 and 15 no line is seen.
   for (const int position : {4, 3, 2, 1, 16, 17, 18, 19}) {
     b.turnTo(position);
-    EXPECT_EQ(b.visibleIndices("color"), std::vector<int>{}) << "position " << position;
+    EXPECT_EQ(b.visibleIndices(b.lab.spectrumLine), std::vector<int>{}) << "position " << position;
   }
 }
 
@@ -158,12 +159,12 @@ TEST(Telescope, TheElevationScrewCanBeReachedOnlyBesideTheFaces) {
   // Down to 1, then round to 19 and back to 10: at most one hotspot at a time.
   for (const int target : {1, 19, 10}) {
     while (b.lab.telescopePosition != target) {
-      b.press("tui", b.lab.telescopePosition, b.lab.telescopePosition < target ? kLeftButton : kRightButton);
+      b.press(b.lab.telescopeHandle(b.lab.telescopePosition), b.lab.telescopePosition < target ? kLeftButton : kRightButton);
       const int p = b.lab.telescopePosition;
       std::vector<int> expected;
       if (p >= 17) expected = {1};
       if (p <= 3) expected = {2};
-      ASSERT_EQ(b.visibleIndices("tiao"), expected) << "position " << p;
+      ASSERT_EQ(b.visibleIndices(b.lab.elevationScrew), expected) << "position " << p;
     }
   }
 }

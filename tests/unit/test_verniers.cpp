@@ -40,18 +40,18 @@ TEST(Verniers, EachMeasuringConfigurationHasItsReadings) {
     measure(b, r.element, r.position);
     SCOPED_TRACE(testing::Message() << "position " << r.position);
     ASSERT_TRUE(b.lab.upperVernier.Visible);
-    b.hover("label20");
+    b.hover(b.lab.upperVernier);
     EXPECT_TRUE(b.lab.upperReading.Visible);
     EXPECT_FALSE(b.lab.lowerReading.Visible);
     EXPECT_EQ(b.lab.upperReading.Caption, r.upper);
-    b.hover("label21");
+    b.hover(b.lab.lowerVernier);
     EXPECT_TRUE(b.lab.lowerReading.Visible);
     EXPECT_EQ(b.lab.lowerReading.Caption, r.lower);
     EXPECT_EQ(b.lab.upperReading.Caption, r.upper);
     // With the lamp off the open windows still read the same.
     b.lab.glow.Visible = false;
     b.lab.upperReading.Caption.clear();
-    b.hover("label20");
+    b.hover(b.lab.upperVernier);
     EXPECT_EQ(b.lab.upperReading.Caption, r.upper);
   }
 }
@@ -76,8 +76,8 @@ TEST(Verniers, WithoutARowForTheConfigurationTheCaptionKeepsItsText) {
       std::string upper = "90度12分", lower = "210度10分";
       if (readBefore) {
         measure(b, Element::Grating, 12);
-        b.hover("label20");
-        b.hover("label21");
+        b.hover(b.lab.upperVernier);
+        b.hover(b.lab.lowerVernier);
         upper = "28°44′";
         lower = "208°46′";
       }
@@ -90,8 +90,8 @@ TEST(Verniers, WithoutARowForTheConfigurationTheCaptionKeepsItsText) {
       // Only the bench's rules open a window; open them here to hover where they do not.
       b.lab.upperVernier.Visible = b.lab.lowerVernier.Visible = true;
       b.lab.upperReading.Visible = b.lab.lowerReading.Visible = false;
-      b.hover("label20");
-      b.hover("label21");
+      b.hover(b.lab.upperVernier);
+      b.hover(b.lab.lowerVernier);
       EXPECT_TRUE(b.lab.upperReading.Visible);
       EXPECT_TRUE(b.lab.lowerReading.Visible);
       EXPECT_EQ(b.lab.upperReading.Caption, upper);

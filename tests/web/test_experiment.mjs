@@ -9,7 +9,7 @@ import { answerBox, boxShown, colsOf, fail, ink, open, pixel, rowsOf, run, settl
 const CROSS = 'c04000';  // the reflected cross image
 const FIELD = [720, 320, 240, 180];  // the field of view and a margin round it
 const UPPER_READING = [320, 264, 81, 33];
-// A point of each telescope handle, tui(1) to tui(19), that nothing in front covers.
+// A point of each telescope handle, 1 to 19, that nothing in front covers.
 const TUI = [null, [492, 160], [520, 164], [536, 172], [588, 224], [632, 304], [628, 328],
   [632, 336], [632, 336], [621, 380], [636, 404], [636, 436], [621, 464], [620, 468],
   [628, 476], [624, 500], [568, 576], [520, 624], [508, 648], [484, 652]];
@@ -29,7 +29,7 @@ await run('experiment', async (page) => {
     const box = await boxShown(page);
     if (box) fail(`an unexpected message box '${box.title}: ${box.prompt}' after a press at ${x},${y}`);
   };
-  const visible = async (key) => (await state(page)).controls[key][0] === 1;
+  const visible = async (part) => (await state(page)).controls[part][0] === 1;
   const turn = async (from, button) => {
     await press(...TUI[from], button);
     const at = (await state(page)).telescopePosition;
@@ -57,9 +57,9 @@ await run('experiment', async (page) => {
 
   // --- The lamp, then the prism on the stage. ---
   await press(180, 380);
-  if (!(await visible('gongd'))) fail('the lamp is not lit');
+  if (!(await visible('glow'))) fail('the lamp is not lit');
   await press(148, 156);
-  if (!(await visible('san'))) fail('the prism is not on the stage');
+  if (!(await visible('prismOnStage'))) fail('the prism is not on the stage');
   s = await snap('lamp-and-prism');
   expect('a cross image at position 10', rowsOf(s, CROSS, ...FIELD), '');
 
@@ -105,7 +105,7 @@ await run('experiment', async (page) => {
 
   // --- The grating: put on, refused a second time with a warning. ---
   await press(340, 148);
-  if (!(await visible('guang'))) fail('the grating is not on the stage');
+  if (!(await visible('gratingOnStage'))) fail('the grating is not on the stage');
   await page.mouse.click(340, 148);
   expect('the warning', JSON.stringify(await answerBox(page)),
     JSON.stringify({ title: '警告', prompt: '光栅已经放上了' }));
@@ -141,7 +141,7 @@ await run('experiment', async (page) => {
   expect('the context menu prevented', prevented.value, true);
 
   // --- A fault in a handler: the error box, and then the page takes no input. ---
-  await page.evaluate(() => window.spectrolab.plantFault('Label1'));
+  await page.evaluate(() => window.spectrolab.plantFault('instructions'));
   await page.mouse.click(700, 100);
   const report = await answerBox(page);
   expect('the error box', report.title, '运行时错误');

@@ -69,10 +69,10 @@ try {
       if (flat.size < 8) fail(`the ${margin} margin is nearly flat: ${flat.size} colours`);
 
       // The mouse maps back through the same zoom: the lamp's switch at 180,380.
-      const lit = (await state(page)).controls.gongd[0];
+      const lit = (await state(page)).controls.glow[0];
       await page.mouse.click(left + 180 * zoom, top + 380 * zoom);
       await settled(page);
-      if ((await state(page)).controls.gongd[0] === lit) fail(`the lamp's switch missed at ${width}x${height}`);
+      if ((await state(page)).controls.glow[0] === lit) fail(`the lamp's switch missed at ${width}x${height}`);
     }
   }, { width: 1280, height: 720, dpr: DPR, offline: false });
 } finally {
