@@ -11,6 +11,8 @@ packages=(cmake make g++ qt6-base-dev libgif-dev libxcb1-dev)
 case "${1:-}" in
   test | perf)
     packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils openbox)
+    # A real X server whose screen changes its mode (xrandr), for test_screen_change.sh.
+    packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
     # The package's checks: validators, lintian, the SVG icon drawn for comparison.
     packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
     # Locales with a decimal comma, to show that numbers ignore the locale.
