@@ -82,7 +82,7 @@ std::string helpText() {
     text += lead + wrapped(kOptions[i].description, lead.size(), kHelpWidth) + '\n';
   }
   text +=
-      "A value follows its option as the next argument or after '=' (--zoom 2, --zoom=2).\n"
+      "\nA value follows its option as the next argument or after '=': --zoom 2, --zoom=2.\n"
       // The statuses main ends with.
       "\nExit status:\n"
       "  0   the program was closed, or --help or --version answered\n"
@@ -101,7 +101,7 @@ std::string helpText() {
       "                      as --verbose does\n"
       "  QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS\n"
       "                      the toolkit's scale factors: numbers from 0.1 to 10\n"
-      "  QT_FONT_DPI         the toolkit's font resolution: a whole number from 10 to 960\n";
+      "  QT_FONT_DPI         the toolkit's font resolution: a whole number, 10 to 960\n";
   return text;
 }
 
