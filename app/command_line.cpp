@@ -82,7 +82,7 @@ std::string helpText() {
     text += lead + wrapped(kOptions[i].description, lead.size(), kHelpWidth) + '\n';
   }
   text +=
-      "\nA value follows its option as the next argument or after '=': --zoom 2, --zoom=2.\n"
+      "\nAn option's value is the next argument, or follows '=': --zoom 2, --zoom=2.\n"
       // The statuses main ends with.
       "\nExit status:\n"
       "  0   the program was closed, or --help or --version answered\n"

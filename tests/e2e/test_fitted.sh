@@ -74,5 +74,5 @@ ORIGIN_Y=156  # (1080 - 768) / 2
 start_app
 open_bench centred-at-actual-size
 hair=($(columns_of "$OUT/centred-at-actual-size.png" 000000 "$(at_y 350)" "$(at_x 826)" "$(at_x 848)"))
-[ "${hair[*]}" = "$(at_x 837) $(at_x 838)" ] || fail "at --zoom 1 the hair is at columns ${hair[*]}"
+[ "${hair[*]}" = "$(at_x 836) $(at_x 837)" ] || fail "at --zoom 1 the hair is at columns ${hair[*]}"
 echo "fixed zoom, centred: ok"

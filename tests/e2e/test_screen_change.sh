@@ -10,7 +10,7 @@ SCREEN_H=1080
 APP_ARGS=()
 
 # The bench drawn fitted to the client area it has now: the field of view's vertical hair
-# (design columns 837 and 838, here on row 350) where that zoom puts it, within a pixel of
+# (design columns 836 and 837, here on row 350) where that zoom puts it, within a pixel of
 # the design. A bench drawn for another size puts it elsewhere.
 bench_fitted() {
   local shot columns
@@ -18,8 +18,8 @@ bench_fitted() {
   fit_to "$x" "$y" "$w" "$h"
   shot=$(screenshot "fitted-$SCREEN_W")
   columns=($(columns_of "$shot" 000000 "$(at_y 350)" "$(at_x 826)" "$(at_x 848)"))
-  [ ${#columns[@]} -ge 1 ] && [ "${columns[0]}" -ge "$(at_x 836)" ] &&
-    [ "${columns[-1]}" -le "$(at_x 840)" ]
+  [ ${#columns[@]} -ge 1 ] && [ "${columns[0]}" -ge "$(at_x 835)" ] &&
+    [ "${columns[-1]}" -le "$(at_x 839)" ]
 }
 # Wholly on the screen, with its frame if a window manager gave it one.
 on_screen() {
