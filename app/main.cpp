@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   int toolkitArgc = 1;
   char* toolkitArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
   QApplication application(toolkitArgc, toolkitArgv);
+  app::releaseDisplayCheck();
   if (const QString reason = app::unusableScreenReason(); !reason.isEmpty()) {
     std::fprintf(stderr, "spectrolab: cannot draw on the display: %s\n", qPrintable(reason));
     return 2;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -141,6 +142,10 @@ const ScaleVariable kScaleVariables[] = {
     {"QT_FONT_DPI", fontDpi, "a whole number from 10 to 960"},
 };
 
+// The connection the display was checked through, kept open until the toolkit has its
+// own: an X server whose last client leaves resets, and refuses connections meanwhile.
+xcb_connection_t* checkingConnection = nullptr;
+
 // Connects to the X display as the toolkit will; returns the connection's error (0 for
 // none) and sets `screens` to the number of its screens, `refusal` to the reason a server
 // gave for refusing the connection. libxcb writes that reason to stderr itself: it is
@@ -156,7 +161,10 @@ int tryXDisplay(const std::string& display, int& screens, std::string& refusal) 
   xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
   const int error = xcb_connection_has_error(connection);
   screens = error ? 0 : xcb_setup_roots_length(xcb_get_setup(connection));
-  xcb_disconnect(connection);
+  if (error)
+    xcb_disconnect(connection);
+  else
+    checkingConnection = connection;
   if (caught) {
     ::dup2(savedStderr, STDERR_FILENO);
     ::close(pipeEnds[1]);
@@ -224,6 +232,10 @@ std::string displayProblem() {
   if (!variable("WAYLAND_DISPLAY").empty() && platform != "xcb") return {};
   if (platform == "xcb") return "cannot open a display: DISPLAY is not set";
   return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+void releaseDisplayCheck() {
+  if (checkingConnection) xcb_disconnect(std::exchange(checkingConnection, nullptr));
 }
 
 void installFatalHandler(bool verbose) {

@@ -13,6 +13,10 @@ namespace app {
 // Call before the application object is made: the toolkit itself would crash on some of
 // these, idle showing nothing on others, or blame a damaged install.
 std::string displayProblem();
+// Closes the connection displayProblem checked the X display through. Call once the
+// application object exists: until the toolkit has its own connection, this one keeps an
+// X server with no other client from resetting (and refusing the toolkit meanwhile).
+void releaseDisplayCheck();
 // Turns a fatal message of the toolkit (no display to connect to, no platform plugin)
 // into one clear line on stderr and exit status 2 instead of an abort, and so a display
 // lost while the program runs. Drops the toolkit's routine messages unless `verbose`.
