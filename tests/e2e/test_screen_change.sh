@@ -2,7 +2,8 @@
 # The screen changes its mode while the program runs (RandR, on Xorg's dummy driver): the
 # bench follows, drawn fitted to the client area it has; an open message box follows too,
 # zoomed like the bench and wholly on the new screen, and once it is answered the bench
-# answers the mouse again. Without a window manager, then under openbox.
+# answers the mouse again. Without a window manager, then under openbox; without one, the
+# box shows its title above its prompt.
 . "$(dirname "$0")/lib.sh"
 
 SCREEN_W=1920
@@ -37,6 +38,15 @@ box_followed() {
   [ -n "$id" ] && on_screen "$id" && [ "$bw" -lt "$1" ]
 }
 
+# The lines of text in a box's left part (the button stands at its right): bands of rows
+# with dark pixels.
+text_lines() {
+  read -r bx by bw bh <<<"$(client_geometry "$1")"
+  "$CONVERT" "$(screenshot box-lines)" -crop "$((bw * 2 / 5))x$bh+$bx+$by" +repage \
+    -colorspace Gray -threshold 50% -negate -scale "1x$bh!" -depth 8 txt:- |
+    awk -F'[(,)]' 'NR > 1 { dark = $3 > 0; if (dark && !before) n++; before = dark } END { print n + 0 }'
+}
+
 run() {  # run WINDOW-MANAGER ("none" or "openbox")
   local manager=$1 id width mode
   set_mode 1920x1080
@@ -53,6 +63,12 @@ run() {  # run WINDOW-MANAGER ("none" or "openbox")
   wait_until 30 "the hint box ($manager)" box_shown
   id=$(boxes | head -n 1)
   read -r x y width h <<<"$(client_geometry "$id")"
+  # Its title shows once: in the frame a window manager gives it, or else above the prompt.
+  local lines=2
+  [ "$manager" = none ] || lines=1
+  box_lines() { [ "$(text_lines "$id")" = "$lines" ]; }
+  wait_until_quietly 30 box_lines ||
+    fail "the box shows $(text_lines "$id") lines of text, expected $lines ($manager)"
   for mode in 640x480 800x600; do
     set_mode $mode
     wait_until 30 "the box on the $mode screen, zoomed down ($manager)" box_followed "$width"
