@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -8,23 +9,22 @@
 #include "app/startup.h"
 #include "app/zoom.h"
 #include "bench/program.h"
+#include "scene/scene.h"
 
 int main(int argc, char** argv) {
-  const app::CommandLine commandLine(app::argumentList(argc, argv));
+  const app::CommandLine commandLine(argc, argv);
   if (const auto status = commandLine.exitStatus()) return *status;
   app::ZoomSetting zoom;
-  if (commandLine.isSet(QStringLiteral("zoom"))) {
-    const QString value = commandLine.value(QStringLiteral("zoom"));
+  if (commandLine.isSet("zoom")) {
+    const std::string value = commandLine.value("zoom");
     const auto setting = app::parseZoom(value);
-    if (!setting) {
-      std::fprintf(stderr, "spectrolab: --zoom takes a number from 0.25 to 8 or 'fit', not '%s'; "
-                   "see 'spectrolab --help'\n", qPrintable(value));
-      return 64;
-    }
+    if (!setting)
+      return app::refuseArgument("--zoom takes a number from 0.25 to 8 or 'fit', not '" +
+                                 app::shownAsTyped(value) + "'");
     zoom = *setting;
   }
-  if (const QString reason = app::missingDisplayReason(); !reason.isEmpty()) {
-    std::fprintf(stderr, "spectrolab: cannot open a display: %s\n", qPrintable(reason));
+  if (const std::string problem = app::displayProblem(); !problem.empty()) {
+    std::fprintf(stderr, "spectrolab: %s\n", problem.c_str());
     return 2;
   }
   app::installFatalHandler(commandLine.verbose());
@@ -34,9 +34,19 @@ int main(int argc, char** argv) {
   int toolkitArgc = 1;
   char* toolkitArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
   QApplication application(toolkitArgc, toolkitArgv);
+  app::releaseDisplayCheck();
   if (const QString reason = app::unusableScreenReason(); !reason.isEmpty()) {
     std::fprintf(stderr, "spectrolab: cannot draw on the display: %s\n", qPrintable(reason));
     return 2;
+  }
+
+  // A fixed zoom that the screen cannot hold is drawn fitted, with a word on stderr.
+  if (const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+      !zoom.fitsIn(room, app::designSize(scene::benchWindow()))) {
+    std::fprintf(stderr, "spectrolab: at --zoom %s the bench does not fit the screen's %d x %d "
+                 "pixels; it is drawn fitted to the screen\n",
+                 commandLine.value("zoom").c_str(), room.width(), room.height());
+    zoom = {};
   }
 
   QString error;

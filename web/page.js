@@ -137,8 +137,10 @@
       ctx.lineWidth = borderWidth;
       ctx.beginPath();
       const half = borderWidth / 2;
+      // A shape drawn thinner than its border, on a tiny canvas, is its border alone.
       if (ellipse)
-        ctx.ellipse(x + width / 2, y + height / 2, width / 2 - half, height / 2 - half, 0, 0, 2 * Math.PI);
+        ctx.ellipse(x + width / 2, y + height / 2, Math.max(0, width / 2 - half),
+          Math.max(0, height / 2 - half), 0, 0, 2 * Math.PI);
       else ctx.rect(x + half, y + half, width - borderWidth, height - borderWidth);
       ctx.fill();
       ctx.stroke();
@@ -257,13 +259,21 @@
   }
 
   // The canvas of the view that shows has the page's size in device pixels; a hidden
-  // one keeps no pixels.
-  const pageSize = () => [document.documentElement.clientWidth, document.documentElement.clientHeight,
-    window.devicePixelRatio || 1];
+  // one keeps no pixels. A canvas larger than a browser draws stays white: past these
+  // sides and this area the canvas keeps fewer pixels than the screen has, and the
+  // browser scales it up.
+  const largestSide = 16384, largestArea = 8192 * 8192;
+  const pageSize = () => {
+    const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+    const dpr = window.devicePixelRatio || 1;
+    const fewer = Math.min(1, largestSide / (width * dpr), largestSide / (height * dpr),
+      Math.sqrt(largestArea / (width * dpr * height * dpr)));
+    return [width, height, dpr * fewer];
+  };
   function size(canvas) {
     const [width, height, dpr] = pageSize();
-    canvas.width = Math.round(width * dpr);
-    canvas.height = Math.round(height * dpr);
+    canvas.width = Math.min(largestSide, Math.round(width * dpr));
+    canvas.height = Math.min(largestSide, Math.round(height * dpr));
   }
   function layout() {
     if (shown >= 0) size(canvases[shown]);
@@ -372,8 +382,9 @@
   window.spectrolab = {
     fingerprint: () => JSON.parse(module.UTF8ToString(module._web_fingerprint())),
     plantFault: (part) => module.ccall('web_break', null, ['string'], [part]),
-    // No handler runs or waits, and every frame asked for is drawn.
-    settled: () => !busy && !waiting,
+    // No handler runs or waits (an open box keeps its handler waiting), and every frame
+    // asked for is drawn.
+    settled: () => !busy && !waiting && !box.open,
     halted: () => halted,
     // Every text the view shows now, drawn alone by the frame's own step on a canvas of its
     // own, and how many of the pixels it inks fall outside the box its measure gives.

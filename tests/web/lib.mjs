@@ -23,12 +23,13 @@ export function fail(message) {
   throw new Error(message);
 }
 
-// A browser with a profile of its own, removed again by close(); offline unless asked.
-export async function launch({ width = 1024, height = 768, dpr = 1, offline = true } = {}) {
+// A browser with a profile of its own, removed again by close(); offline and running
+// scripts unless asked.
+export async function launch({ width = 1024, height = 768, dpr = 1, offline = true, javaScript = true } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'spectrolab-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS,
-    viewport: { width, height }, deviceScaleFactor: dpr, offline,
+    viewport: { width, height }, deviceScaleFactor: dpr, offline, javaScriptEnabled: javaScript,
   });
   const close = async () => {
     await context.close();
