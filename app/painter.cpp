@@ -15,7 +15,7 @@ QColor toQColor(forms::Colour c) {
 
 QFont toQFont(const forms::Font& f, double zoom) {
   QFont q(qstr(f.family));
-  q.setPixelSize(int(forms::Device(forms::fixedZoom(zoom)).em(f)));
+  q.setPixelSize(int(forms::Device(forms::Viewport{zoom, 0, 0}).em(f)));
   q.setBold(f.bold);
   return q;
 }

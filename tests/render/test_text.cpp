@@ -147,7 +147,7 @@ TEST(Text, EveryTextsInkLiesInsideItsMeasuredBoxAtActualSizeAndZoomed) {
   const std::vector<ShownText> texts = everyTextShown();
   for (const double zoom : {1.0, 1.875}) {
     SCOPED_TRACE(zoom);
-    const forms::Device device(forms::fixedZoom(zoom));
+    const forms::Device device(forms::Viewport{zoom, 0, 0});
     for (const ShownText& shown : texts)
       EXPECT_EQ(inkOutside(shown.text, zoom, device.ink(shown.text)), 0)
           << shown.where << " \"" << shown.text.text << "\"";
@@ -155,7 +155,7 @@ TEST(Text, EveryTextsInkLiesInsideItsMeasuredBoxAtActualSizeAndZoomed) {
 }
 
 TEST(Text, AtActualSizeEveryCaptionStaysInsideItsLabel) {
-  const forms::Device device(forms::fixedZoom(1));
+  const forms::Device device(forms::Viewport{1, 0, 0});
   for (const ShownText& shown : everyTextShown()) {
     if (!shown.control) continue;
     EXPECT_EQ(inkOutside(shown.text, 1, device.box(*shown.control)), 0)
