@@ -53,6 +53,7 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
       clearButton(window.control<Label>(scene::part::clearButton)) {
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
+  window.addOverlay(keyboard);
 }
 
 std::vector<LabBench::NamedPart> LabBench::parts() const {

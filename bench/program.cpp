@@ -32,6 +32,8 @@ Program::Program(forms::Runtime& runtime)
   try {
     bind(benchWindow, lab, benchBindings());
     bind(titleWindow, title, titleBindings());
+    benchWindow.onKey([this](forms::Key key) { lab.keyboard.key(key); });
+    titleWindow.onKey([this](forms::Key key) { title.key(key); });
   } catch (const std::exception& e) {
     runtime.fail(e.what());
   }

@@ -56,6 +56,32 @@ inline constexpr std::string_view kOk = "确定";
 // Heading of the report of an unexpected error, before the program ends.
 inline constexpr std::string_view kErrorTitle = "运行时错误";
 
+// The keys, as F1 lists them; and what the mouse's buttons do, which nothing else on the
+// screen tells.
+inline constexpr std::string_view kKeysTitle = "键盘操作";
+inline constexpr std::string_view kKeys =
+    "Tab、Shift+Tab：在各部件之间移动\n"
+    "Enter 或空格：单击所选部件\n"
+    "←、→：在望远镜、螺钉a、b、仰角调节螺钉和狭缝旋钮上按下左键、右键\n"
+    "移到读数窗口即看读数，再按 Enter 记入实验记录\n"
+    "F1：本说明　Ctrl+Q：退出\n"
+    "\n"
+    "鼠标右键使望远镜和螺钉向另一个方向转动。";
+
+// The parts the keyboard reaches, as a screen reader names them.
+inline constexpr std::string_view kLampSwitchName = "汞灯开关";
+inline constexpr std::string_view kSlitKnobName = "狭缝宽度旋钮";
+inline constexpr std::string_view kPrismInTrayName = "托盘中的三棱镜";
+inline constexpr std::string_view kGratingInTrayName = "托盘中的光栅";
+inline constexpr std::string_view kStageName = "载物台";
+inline constexpr std::string_view kScrewAName = "螺钉a";
+inline constexpr std::string_view kScrewBName = "螺钉b";
+inline constexpr std::string_view kTelescopeName = "望远镜";
+inline constexpr std::string_view kUpperVernierName = "上游标读数窗口";
+inline constexpr std::string_view kLowerVernierName = "下游标读数窗口";
+inline constexpr std::string_view kClearNotebookName = "清空实验记录";
+inline constexpr std::string_view kTitleName = "开始";
+
 // A vernier reading as the windows' captions show it: "28°44′".
 inline std::string angleText(int degrees, int minutes) {
   return std::to_string(degrees) + "°" + std::to_string(minutes) + "′";
