@@ -1,9 +1,12 @@
 #include "app/form_widget.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <optional>
 #include <utility>
 
 #include "app/painter.h"
@@ -27,6 +30,23 @@ int shiftMask(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+// The window's name for a key, if it takes it.
+std::optional<forms::Key> windowKey(const QKeyEvent& e) {
+  const bool control = e.modifiers() & Qt::ControlModifier;
+  if (control) return e.key() == Qt::Key_Q ? std::optional(forms::Key::Quit) : std::nullopt;
+  switch (e.key()) {
+    case Qt::Key_Tab: return e.modifiers() & Qt::ShiftModifier ? forms::Key::BackTab : forms::Key::Tab;
+    case Qt::Key_Backtab: return forms::Key::BackTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return forms::Key::Enter;
+    case Qt::Key_Left: return forms::Key::Left;
+    case Qt::Key_Right: return forms::Key::Right;
+    case Qt::Key_F1: return forms::Key::Help;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures,
@@ -39,6 +59,7 @@ FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures,
   const std::string_view caption = window.layout().caption;
   setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel);
   setCursor(pictures_.cursor(cursor_, viewport().zoom, devicePixelRatioF()));
@@ -95,6 +116,14 @@ void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons button
   (window_.*input)(view.twipsX(p.x()), view.twipsY(p.y()), buttonMask(buttons),
                    shiftMask(e->modifiers()));
   afterEvent(p);
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* e) {
+  const auto key = windowKey(*e);
+  if (!key) return QWidget::keyPressEvent(e);
+  window_.key(*key);
+  // The pointer has not moved: what lies under it decides the cursor.
+  afterEvent(mapFromGlobal(QCursor::pos()).toPointF());
 }
 
 void FormWidget::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,6 @@
 // One top-level widget per window of the forms runtime: shows the window's design area
 // through a viewport fitted to the widget (or at a fixed zoom), and hands the window the
-// mouse in twips through the same viewport.
+// mouse in twips through the same viewport, and the keys the window takes.
 #pragma once
 
 #include <QWidget>
@@ -32,6 +32,9 @@ class FormWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab belong to the window's own focus order, not to Qt's widgets.
+  bool focusNextPrevChild(bool) override { return false; }
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
