@@ -1,6 +1,12 @@
 #include "bench/focus.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "bench/lab_bench.h"
+#include "optics/field_of_view.h"
+#include "optics/telescope.h"
+#include "optics/verniers.h"
 #include "scene/texts.h"
 
 namespace bench {
@@ -25,19 +31,69 @@ Control* shown(const LabBench& b) {
 }
 Control* telescope(const LabBench& b) { return &b.telescopeHandle(b.telescopePosition); }
 
+// --- The parts' states. ---
+
+// One click of a screw moves an image this far.
+constexpr double kClick = 100;
+
+std::string lamp(const LabBench& b) { return std::string(b.lampLit() ? text::kLampIsOn : text::kLampIsOff); }
+
+std::string slit(const LabBench& b) { return text::slitWidthText(b.slitImage.BorderWidth); }
+
+std::string stage(const LabBench& b) {
+  switch (b.onStage()) {
+    case optics::Element::Prism: return std::string(text::kPrism);
+    case optics::Element::Grating: return std::string(text::kGrating);
+    case optics::Element::None: break;
+  }
+  return std::string(text::kNothingOnStage);
+}
+
+std::string levelling(const LabBench& b) {
+  if (b.imageHeights.level()) return std::string(text::kImagesLevel);
+  return text::imagesApartText(int(std::lround(std::fabs(b.imageHeights.first - b.imageHeights.second) / kClick)));
+}
+
+std::string reading(const optics::Angle& a) { return text::angleText(a.degrees, a.minutes); }
+
+std::string telescopeState(const LabBench& b) {
+  std::string value = text::positionText(b.telescopePosition);
+  if (const auto r = optics::readings(b.telescopePosition, b.onStage())) {
+    for (const auto& [window, angle] : {std::pair{text::kUpperVernier, r->upper},
+                                        std::pair{text::kLowerVernier, r->lower}})
+      (((value += "，") += window) += " ") += reading(angle);
+  }
+  return value;
+}
+
+// How far the image of the face in view stands from the upper crossing, in clicks.
+std::string elevation(const LabBench& b) {
+  const double height = optics::faceAt(b.telescopePosition) == optics::Face::Second
+                            ? double(b.imageHeights.second)
+                            : double(b.imageHeights.first);
+  const int clicks = int(std::lround(std::fabs(height - optics::kUpperHair) / kClick));
+  return clicks == 0 ? std::string(text::kCrossOnUpperCrossing) : text::fromUpperCrossingText(clicks);
+}
+
+template <optics::Angle optics::Readings::*window>
+std::string vernier(const LabBench& b) {
+  const auto r = optics::readings(b.telescopePosition, b.onStage());
+  return r ? reading((*r).*window) : std::string();
+}
+
 constexpr FocusStop kOrder[] = {
-    {text::kLampSwitchName, [](const LabBench& b) -> Control* { return &b.lampSwitch; }, false},
-    {text::kSlitKnobName, [](const LabBench& b) -> Control* { return &b.slitKnob; }, true},
-    {text::kPrismInTrayName, [](const LabBench& b) -> Control* { return &b.prismInTray; }, false},
-    {text::kGratingInTrayName, [](const LabBench& b) -> Control* { return &b.gratingInTray; }, false},
-    {text::kStageName, [](const LabBench& b) -> Control* { return &b.stage; }, false},
-    {text::kScrewAName, shown<&LabBench::screwA>, true},
-    {text::kScrewBName, shown<&LabBench::screwB>, true},
-    {text::kTelescopeName, telescope, true},
-    {text::kElevationScrew, shown<&LabBench::elevationScrew>, true},
-    {text::kUpperVernierName, [](const LabBench& b) -> Control* { return &b.upperVernier; }, false},
-    {text::kLowerVernierName, [](const LabBench& b) -> Control* { return &b.lowerVernier; }, false},
-    {text::kClearNotebookName, [](const LabBench& b) -> Control* { return &b.clearButton; }, false},
+    {text::kLampSwitchName, text::kLampSwitchHint, [](const LabBench& b) -> Control* { return &b.lampSwitch; }, false, lamp},
+    {text::kSlitKnobName, text::kSlitKnobHint, [](const LabBench& b) -> Control* { return &b.slitKnob; }, true, slit},
+    {text::kPrismInTrayName, text::kTrayHint, [](const LabBench& b) -> Control* { return &b.prismInTray; }, false},
+    {text::kGratingInTrayName, text::kTrayHint, [](const LabBench& b) -> Control* { return &b.gratingInTray; }, false},
+    {text::kStageName, text::kStageHint, [](const LabBench& b) -> Control* { return &b.stage; }, false, stage},
+    {text::kScrewAName, text::kLevellingHint, shown<&LabBench::screwA>, true, levelling},
+    {text::kScrewBName, text::kLevellingHint, shown<&LabBench::screwB>, true, levelling},
+    {text::kTelescopeName, text::kTelescopeHint, telescope, true, telescopeState},
+    {text::kElevationScrew, text::kElevationHint, shown<&LabBench::elevationScrew>, true, elevation},
+    {text::kUpperVernierName, text::kNotebookEmpty, [](const LabBench& b) -> Control* { return &b.upperVernier; }, false, vernier<&optics::Readings::upper>},
+    {text::kLowerVernierName, text::kNotebookEmpty, [](const LabBench& b) -> Control* { return &b.lowerVernier; }, false, vernier<&optics::Readings::lower>},
+    {text::kClearNotebookName, text::kClearNotebook, [](const LabBench& b) -> Control* { return &b.clearButton; }, false},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "forms/control.h"
@@ -15,11 +16,15 @@ class LabBench;
 
 struct FocusStop {
   std::string_view name;  // what the student calls the part, in the program's language
+  std::string_view hint;  // what handling it does, as a screen reader describes it
   // The control that stands for the part now, if one shows: the keyboard hovers and
   // presses it, and the focus ring goes round it.
   forms::Control* (*standing)(const LabBench&);
   // Its presses tell the left button from the right: Left and Right press them.
   bool twoButtons;
+  // Its state as a screen reader says it (the lamp on, the telescope's position and
+  // readings); null where the part has none.
+  std::string (*value)(const LabBench&) = nullptr;
 };
 
 std::span<const FocusStop> focusOrder();

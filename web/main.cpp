@@ -88,6 +88,13 @@ EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int bu
   view(id).mouse(static_cast<web::Mouse>(kind), x, y, buttons, shift);
 }
 
+// A key to the window of a view, as forms::Key numbers it (Tab 0, Shift+Tab 1, Enter 2,
+// Left 3, Right 4, F1 5). Like a press of the mouse it may show a message box.
+EMSCRIPTEN_KEEPALIVE void web_key(int id, int key) {
+  Page& p = page();
+  (id == kBenchView ? p.program.benchWindow : p.program.titleWindow).key(static_cast<forms::Key>(key));
+}
+
 EMSCRIPTEN_KEEPALIVE int web_cursor(int id, double x, double y) {
   return int(view(id).cursorAt(x, y));
 }

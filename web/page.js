@@ -257,13 +257,11 @@
   // with the buttons held (left 1, right 2, middle 4).
   const buttonOf = [1, 4, 2];  // the browser's left, middle and right
   const shiftOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-  async function route(kind, e, buttons) {
-    pointer = e;
+  async function run(name, args) {
     if (busy || halted || shown < 0) return;
     busy = true;
     try {
-      const done = module.ccall('web_mouse', null, ['number', 'number', 'number', 'number', 'number', 'number'],
-        [shown, kind, e.clientX, e.clientY, buttons, shiftOf(e)], { async: true });
+      const done = module.ccall(name, null, args.map(() => 'number'), [shown, ...args], { async: true });
       frame();  // all the handler did, or what it did before its message box
       await done;
     } finally {
@@ -271,6 +269,10 @@
     }
     frame();
     setCursor();
+  }
+  function route(kind, e, buttons) {
+    pointer = e;
+    return run('web_mouse', [kind, e.clientX, e.clientY, buttons, shiftOf(e)]);
   }
   let last = null;  // where the last mouse event on a view was
   const at = (e) => {
@@ -294,12 +296,29 @@
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('auxclick', (e) => e.preventDefault());
   }
-  // Enter answers the box wherever the focus went, as the default button does on the desktop.
+  // Enter answers the box wherever the focus went, as the default button does on the desktop;
+  // Space on its button and Escape close it too, as a dialog does.
+  // Otherwise the keys the program takes go to the view that shows, by the number the C++
+  // side knows them by: Tab 0, Shift+Tab 1, Enter and Space 2, Left 3, Right 4, F1 5. Space
+  // acts when it is let go, as a button does, so that a box it opens does not take the
+  // release for a press of its own button.
+  const keyOf = (e) => (e.ctrlKey || e.metaKey || e.altKey ? -1
+    : { Tab: e.shiftKey ? 1 : 0, Enter: 2, ' ': 2, ArrowLeft: 3, ArrowRight: 4, F1: 5 }[e.key] ?? -1);
   document.addEventListener('keydown', (e) => {
-    if (box.open && e.key === 'Enter') {
-      e.preventDefault();
-      box.close();
+    if (box.open) {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        box.close();
+      }
+      return;
     }
+    const key = keyOf(e);
+    if (key < 0) return;
+    e.preventDefault();
+    if (e.key !== ' ') run('web_key', [key]);
+  });
+  document.addEventListener('keyup', (e) => {
+    if (!box.open && e.key === ' ' && keyOf(e) >= 0) run('web_key', [keyOf(e)]);
   });
 
   module = await createSpectrolab({ page });
