@@ -122,6 +122,10 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
   const auto key = windowKey(*e);
   if (!key) return QWidget::keyPressEvent(e);
   window_.key(*key);
+  refresh();
+}
+
+void FormWidget::refresh() {
   // The pointer has not moved: what lies under it decides the cursor.
   afterEvent(mapFromGlobal(QCursor::pos()).toPointF());
 }
@@ -146,6 +150,7 @@ void FormWidget::afterEvent(QPointF pixel) {
   // Only where a control now looks different; most moves of the pointer change nothing.
   const QRegion changed = tracker_.changes(size(), view);
   if (!changed.isEmpty()) update(changed);
+  if (changed_) changed_();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/accessibility.h"
 #include "app/command_line.h"
 #include "app/picture_book.h"
 #include "app/qt_runtime.h"
@@ -55,8 +56,8 @@ int main(int argc, char** argv) {
     }
   });
   bench::Program program(runtime);
-  runtime.attach(program.benchWindow);
-  runtime.attach(program.titleWindow);
+  app::installAccessibility(program, runtime.attach(program.benchWindow),
+                            runtime.attach(program.titleWindow));
   program.start();
   if (runtime.halted()) return 1;
   return QApplication::exec();
