@@ -25,12 +25,15 @@ struct PartFacts {
   std::function<QString()> name;
   std::function<QString()> description;
   std::function<QString()> value;  // empty where the part has no state
+  std::function<int()> amount;     // a slider's state as a number
   std::function<const forms::Control*()> shown;  // where it lies; null while it cannot be reached
   std::function<void()> press;  // the default action; null for none
   std::function<bool()> focused;
 };
 
-class PartAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class PartAccessible final : public QAccessibleInterface,
+                             public QAccessibleActionInterface,
+                             public QAccessibleValueInterface {
  public:
   PartAccessible(FormWidget& widget, PartFacts facts) : widget_(widget), facts_(std::move(facts)) {}
 
@@ -74,9 +77,16 @@ class PartAccessible final : public QAccessibleInterface, public QAccessibleActi
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
-    return t == QAccessible::ActionInterface && facts_.press ? static_cast<QAccessibleActionInterface*>(this)
-                                                             : nullptr;
+    if (t == QAccessible::ActionInterface && facts_.press) return static_cast<QAccessibleActionInterface*>(this);
+    if (t == QAccessible::ValueInterface && facts_.amount) return static_cast<QAccessibleValueInterface*>(this);
+    return nullptr;
   }
+  // The state as a number: read only, turned by the buttons as the mouse turns it.
+  QVariant currentValue() const override { return facts_.amount(); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return {}; }
+  QVariant minimumValue() const override { return {}; }
+  QVariant minimumStepSize() const override { return 1; }
   QStringList actionNames() const override { return {pressAction()}; }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
   void doAction(const QString& name) override {
@@ -151,10 +161,11 @@ std::vector<PartFacts> benchParts(bench::Program& program) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     const bench::FocusStop& stop = order[i];
     PartFacts facts;
-    facts.role = stop.value && stop.twoButtons ? QAccessible::Slider : QAccessible::Button;
+    facts.role = stop.amount ? QAccessible::Slider : QAccessible::Button;
     facts.name = [&stop] { return qstr(stop.name); };
     facts.description = [&stop] { return qstr(stop.hint); };
     if (stop.value) facts.value = [&stop, &lab] { return qstr(stop.value(lab)); };
+    if (stop.amount) facts.amount = [&stop, &lab] { return stop.amount(lab); };
     facts.shown = [&stop, &lab]() -> const forms::Control* {
       const forms::Control* part = stop.standing(lab);
       return part && lab.window.reachablePoint(*part) ? part : nullptr;
@@ -222,7 +233,9 @@ void tellChanges(FormWidget& widget) {
     QAccessibleInterface* part = form->child(i);
     const auto k = std::size_t(i);
     if (now.values[k] != said.values[k]) {
-      QAccessibleValueChangeEvent event(part, now.values[k]);
+      // A slider's number, where it has one; otherwise the part's words.
+      QAccessibleValueInterface* value = part->valueInterface();
+      QAccessibleValueChangeEvent event(part, value ? value->currentValue() : QVariant(now.values[k]));
       QAccessible::updateAccessibility(&event);
     }
     if (now.shown[k] != said.shown[k]) {

@@ -36,9 +36,26 @@ Control* telescope(const LabBench& b) { return &b.telescopeHandle(b.telescopePos
 // One click of a screw moves an image this far.
 constexpr double kClick = 100;
 
+int slitWidth(const LabBench& b) { return b.slitImage.BorderWidth; }
+
+// How many clicks apart the two faces' images stand.
+int clicksApart(const LabBench& b) {
+  return int(std::lround(std::fabs(b.imageHeights.first - b.imageHeights.second) / kClick));
+}
+
+int position(const LabBench& b) { return b.telescopePosition; }
+
+// How many clicks the image of the face in view stands from the upper crossing.
+int clicksFromCrossing(const LabBench& b) {
+  const double height = optics::faceAt(b.telescopePosition) == optics::Face::Second
+                            ? double(b.imageHeights.second)
+                            : double(b.imageHeights.first);
+  return int(std::lround(std::fabs(height - optics::kUpperHair) / kClick));
+}
+
 std::string lamp(const LabBench& b) { return std::string(b.lampLit() ? text::kLampIsOn : text::kLampIsOff); }
 
-std::string slit(const LabBench& b) { return text::slitWidthText(b.slitImage.BorderWidth); }
+std::string slit(const LabBench& b) { return text::slitWidthText(slitWidth(b)); }
 
 std::string stage(const LabBench& b) {
   switch (b.onStage()) {
@@ -51,13 +68,13 @@ std::string stage(const LabBench& b) {
 
 std::string levelling(const LabBench& b) {
   if (b.imageHeights.level()) return std::string(text::kImagesLevel);
-  return text::imagesApartText(int(std::lround(std::fabs(b.imageHeights.first - b.imageHeights.second) / kClick)));
+  return text::imagesApartText(clicksApart(b));
 }
 
 std::string reading(const optics::Angle& a) { return text::angleText(a.degrees, a.minutes); }
 
 std::string telescopeState(const LabBench& b) {
-  std::string value = text::positionText(b.telescopePosition);
+  std::string value = text::positionText(position(b));
   if (const auto r = optics::readings(b.telescopePosition, b.onStage())) {
     for (const auto& [window, angle] : {std::pair{text::kUpperVernier, r->upper},
                                         std::pair{text::kLowerVernier, r->lower}})
@@ -66,12 +83,8 @@ std::string telescopeState(const LabBench& b) {
   return value;
 }
 
-// How far the image of the face in view stands from the upper crossing, in clicks.
 std::string elevation(const LabBench& b) {
-  const double height = optics::faceAt(b.telescopePosition) == optics::Face::Second
-                            ? double(b.imageHeights.second)
-                            : double(b.imageHeights.first);
-  const int clicks = int(std::lround(std::fabs(height - optics::kUpperHair) / kClick));
+  const int clicks = clicksFromCrossing(b);
   return clicks == 0 ? std::string(text::kCrossOnUpperCrossing) : text::fromUpperCrossingText(clicks);
 }
 
@@ -83,14 +96,14 @@ std::string vernier(const LabBench& b) {
 
 constexpr FocusStop kOrder[] = {
     {text::kLampSwitchName, text::kLampSwitchHint, [](const LabBench& b) -> Control* { return &b.lampSwitch; }, false, lamp},
-    {text::kSlitKnobName, text::kSlitKnobHint, [](const LabBench& b) -> Control* { return &b.slitKnob; }, true, slit},
+    {text::kSlitKnobName, text::kSlitKnobHint, [](const LabBench& b) -> Control* { return &b.slitKnob; }, true, slit, slitWidth},
     {text::kPrismInTrayName, text::kTrayHint, [](const LabBench& b) -> Control* { return &b.prismInTray; }, false},
     {text::kGratingInTrayName, text::kTrayHint, [](const LabBench& b) -> Control* { return &b.gratingInTray; }, false},
     {text::kStageName, text::kStageHint, [](const LabBench& b) -> Control* { return &b.stage; }, false, stage},
-    {text::kScrewAName, text::kLevellingHint, shown<&LabBench::screwA>, true, levelling},
-    {text::kScrewBName, text::kLevellingHint, shown<&LabBench::screwB>, true, levelling},
-    {text::kTelescopeName, text::kTelescopeHint, telescope, true, telescopeState},
-    {text::kElevationScrew, text::kElevationHint, shown<&LabBench::elevationScrew>, true, elevation},
+    {text::kScrewAName, text::kLevellingHint, shown<&LabBench::screwA>, true, levelling, clicksApart},
+    {text::kScrewBName, text::kLevellingHint, shown<&LabBench::screwB>, true, levelling, clicksApart},
+    {text::kTelescopeName, text::kTelescopeHint, telescope, true, telescopeState, position},
+    {text::kElevationScrew, text::kElevationHint, shown<&LabBench::elevationScrew>, true, elevation, clicksFromCrossing},
     {text::kUpperVernierName, text::kNotebookEmpty, [](const LabBench& b) -> Control* { return &b.upperVernier; }, false, vernier<&optics::Readings::upper>},
     {text::kLowerVernierName, text::kNotebookEmpty, [](const LabBench& b) -> Control* { return &b.lowerVernier; }, false, vernier<&optics::Readings::lower>},
     {text::kClearNotebookName, text::kClearNotebook, [](const LabBench& b) -> Control* { return &b.clearButton; }, false},

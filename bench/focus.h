@@ -25,6 +25,8 @@ struct FocusStop {
   // Its state as a screen reader says it (the lamp on, the telescope's position and
   // readings); null where the part has none.
   std::string (*value)(const LabBench&) = nullptr;
+  // The same as a number, for a part that tells the buttons apart: how far it is turned.
+  int (*amount)(const LabBench&) = nullptr;
 };
 
 std::span<const FocusStop> focusOrder();

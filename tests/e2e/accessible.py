@@ -2,6 +2,7 @@
 # Reads the program's accessibility tree over AT-SPI, as a screen reader does.
 #   accessible.py tree           every node under the program: depth, role, name, states
 #   accessible.py describe NAME  the description of the visible node so named
+#   accessible.py value NAME     that slider's value, a number
 #   accessible.py press NAME     invokes that node's default action
 import sys
 
@@ -44,6 +45,8 @@ if command == "tree":
         print(f"{depth}\t{node.getRoleName()}\t{node.name}\t{states}")
 elif command == "describe":
     print(named(sys.argv[2]).description)
+elif command == "value":
+    print(int(named(sys.argv[2]).queryValue().currentValue))
 elif command == "press":
     node = named(sys.argv[2])
     node.queryAction().doAction(0)

@@ -2,7 +2,8 @@
 # The program as a screen reader finds it over AT-SPI: every part the keyboard reaches is a
 # node with its role and its name in the program's language; the title's and the lamp
 # switch's default actions do what Enter does; the field of view's description follows
-# the optics, and says so when the green line reaches the hair.
+# the optics, and says so when the green line reaches the hair; the telescope's slider reads
+# its position.
 #
 # The program, the accessibility bus and the reader share one session bus.
 if [ -z "${SPECTROLAB_SESSION_BUS:-}" ]; then
@@ -56,6 +57,8 @@ described 望远镜视场 | grep -q '绿线在竖直叉丝上' && fail "the gree
 on_hair() { described 望远镜视场 | grep -q '绿线在竖直叉丝上'; }
 wait_until 30 "the field to say the green line is on the hair" on_hair
 described 望远镜视场 >"$OUT/field.txt"
+# The telescope's slider reads its position.
+[ "$("${READER[@]}" value 望远镜)" = 12 ] || fail "the telescope's value is $("${READER[@]}" value 望远镜), expected 12"
 
 "$XCLOSE" "$(window_id Form1)"
 wait_for_exit
