@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/focus.h"
 #include "bench/lab_bench.h"
+#include "bench/program.h"
 #include "optics/field_of_view.h"
 #include "optics/spectrum.h"
 #include "scene/texts.h"
@@ -66,6 +68,39 @@ std::string describeFieldOfView(const LabBench& b) {
   std::string all;
   for (const std::string& s : said) (all += all.empty() ? "" : "；") += s;
   return all;
+}
+
+std::vector<ReadPart> readParts(const Program& program, const forms::Window& window) {
+  std::vector<ReadPart> parts;
+  if (&window == &program.titleWindow) {
+    const auto& controls = window.controls();
+    parts.push_back({text::kTitleName, std::string(text::kClickToStart), {}, {},
+                     controls.empty() ? nullptr : controls.front().get(), true, true});
+    return parts;
+  }
+  const LabBench& lab = program.lab;
+  const auto order = focusOrder();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const FocusStop& stop = order[i];
+    const forms::Control* part = stop.standing(lab);
+    ReadPart read{stop.name, std::string(stop.hint), {}, {}, nullptr,
+                  lab.keyboard.focusedStop() == i, true};
+    if (stop.value) read.value = stop.value(lab);
+    if (stop.amount) read.amount = stop.amount(lab);
+    if (part && lab.window.reachablePoint(*part)) read.shown = part;
+    parts.push_back(std::move(read));
+  }
+  parts.push_back({text::kFieldName, describeFieldOfView(lab), {}, {}, &lab.field, false, false});
+  return parts;
+}
+
+void pressPart(Program& program, forms::Window& window, std::size_t index) {
+  if (&window == &program.benchWindow && !program.lab.keyboard.focus(index)) return;
+  window.key(forms::Key::Enter);
+}
+
+void focusPart(Program& program, forms::Window& window, std::size_t index) {
+  if (&window == &program.benchWindow) program.lab.keyboard.focus(index);
 }
 
 }  // namespace bench

@@ -92,3 +92,33 @@ TEST(Describe, EachPartsStateFollowsTheBench) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a reader lists, and its default action: Enter on the part, never on another.
+TEST(Describe, AReaderListsThePartsAndPressesThemAsEnterWould) {
+  Bench b;
+  auto title = bench::readParts(b.program, b.program.titleWindow);
+  ASSERT_EQ(title.size(), 1u);
+  bench::pressPart(b.program, b.program.titleWindow, 0);
+  EXPECT_TRUE(b.program.benchWindow.visible());
+
+  auto parts = bench::readParts(b.program, b.window);
+  ASSERT_EQ(parts.size(), bench::focusOrder().size() + 1);
+  EXPECT_EQ(parts.back().name, text::kFieldName);
+  EXPECT_FALSE(parts.back().pressable);
+  EXPECT_EQ(parts[0].name, text::kLampSwitchName);
+  EXPECT_EQ(parts[1].shown, nullptr) << "the slit knob, while the lamp is off";
+
+  bench::pressPart(b.program, b.window, 1);  // hidden: nothing is pressed
+  EXPECT_FALSE(b.lab.lampLit());
+  EXPECT_FALSE(b.lab.keyboard.focusedStop());
+  bench::pressPart(b.program, b.window, 0);
+  EXPECT_TRUE(b.lab.lampLit());
+  parts = bench::readParts(b.program, b.window);
+  EXPECT_TRUE(parts[0].focused);
+  EXPECT_EQ(parts[0].value, text::kLampIsOn);
+  EXPECT_NE(parts[1].shown, nullptr);
+}
+
+}  // namespace
