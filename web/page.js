@@ -1,6 +1,7 @@
 // The page around the program: it executes the drawing steps the C++ side hands it on the
-// canvas of the view that shows, routes the mouse to the C++ side, shows message boxes
-// and the controls' cursors. Nothing here knows a control or a window of the bench.
+// canvas of the view that shows, routes the mouse and the keys to the C++ side, shows
+// message boxes and the controls' cursors, and mirrors the parts for a screen reader.
+// Nothing here knows a control or a window of the bench.
 'use strict';
 
 (async () => {
@@ -34,6 +35,8 @@
   const canvases = [0, 1].map((id) => document.getElementById('view' + id));
   const contexts = canvases.map((c) => c.getContext('2d', { alpha: false }));
   const box = document.getElementById('box');
+  const partsElement = document.getElementById('parts');
+  const said = document.getElementById('said');
 
   let module = null;
   let info = null;       // what the program says about its pictures, cursors and texts
@@ -46,6 +49,8 @@
   let missing = new Set();  // pictures a frame wanted before they were decoded
   let ctx = null;
   let clips = [];
+  let parts = [];        // the parts of the view that shows, as a screen reader finds them
+  let keyUsed = false;   // the focus follows the program's only once a key was used
 
   // The 2x picture when the canvas shows a picture larger than its 1x size, if there
   // is one; the 1x picture otherwise.
@@ -187,10 +192,12 @@
       ctx.restore();
     },
 
-    // A modal box: nothing else in the page takes input until it is closed.
+    // A modal box: nothing else in the page takes input until it is closed. It is read
+    // out as it opens.
     box(prompt, title, error) {
       box.querySelector('h1').textContent = title;
       box.querySelector('p').textContent = prompt;
+      said.textContent = `${title}：${prompt}`;
       box.className = error ? 'error' : '';
       box.showModal();
       return new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
@@ -203,6 +210,7 @@
       whole = true;
       cursor = '';
       if (visible) size(canvases[view]);
+      if (visible) parts = [];  // the other view's parts: made anew
     },
     halt() {
       halted = true;
@@ -257,6 +265,39 @@
   // with the buttons held (left 1, right 2, middle 4).
   const buttonOf = [1, 4, 2];  // the browser's left, middle and right
   const shiftOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+  // The parts of the view that shows mirrored for a screen reader, in focus order: one
+  // element each, with its role, name, description and state, hidden while the part is;
+  // the keyboard's focus on the element of the part that has it. A change of what the
+  // field of view shows is said in the live region.
+  function mirror() {
+    if (shown < 0) return;
+    const before = parts;
+    parts = JSON.parse(module.UTF8ToString(module._web_parts(shown)));
+    while (partsElement.children.length > parts.length) partsElement.lastChild.remove();
+    parts.forEach((part, i) => {
+      let element = partsElement.children[i];
+      if (!element || before.length !== parts.length || before[i].name !== part.name) {
+        element = document.createElement('div');
+        element.addEventListener('focus', () => parts[i].focused || run('web_focus', [i]));
+        element.addEventListener('click', () => run('web_press', [i]));
+        if (partsElement.children[i]) partsElement.children[i].replaceWith(element);
+        else partsElement.append(element);
+      }
+      const set = (name, value) => (value === null ? element.removeAttribute(name) : element.setAttribute(name, value));
+      const slider = part.amount !== null;
+      set('role', !part.pressable ? 'img' : slider ? 'slider' : 'button');
+      set('aria-label', part.name);
+      set('aria-description', slider || !part.value ? part.description : `${part.description}；${part.value}`);
+      set('aria-valuenow', slider ? String(part.amount) : null);
+      set('aria-valuetext', slider ? part.value : null);
+      set('tabindex', part.pressable ? (part.focused ? '0' : '-1') : null);
+      element.hidden = !part.shown;
+      if (part.focused && keyUsed && document.activeElement !== element) element.focus({ preventScroll: true });
+      const field = !part.pressable && before[i] && before[i].name === part.name;
+      if (field && before[i].description !== part.description) said.textContent = part.description;
+    });
+  }
+
   async function run(name, args) {
     if (busy || halted || shown < 0) return;
     busy = true;
@@ -269,6 +310,7 @@
     }
     frame();
     setCursor();
+    if (name !== 'web_mouse' || args[0] !== 2) mirror();  // a move changes no part's state
   }
   function route(kind, e, buttons) {
     pointer = e;
@@ -315,6 +357,7 @@
     const key = keyOf(e);
     if (key < 0) return;
     e.preventDefault();
+    keyUsed = true;
     if (e.key !== ' ') run('web_key', [key]);
   });
   document.addEventListener('keyup', (e) => {
@@ -324,6 +367,7 @@
   module = await createSpectrolab({ page });
   info = JSON.parse(module.UTF8ToString(module._web_assets()));
   document.title = info.title;
+  document.getElementById('app').setAttribute('aria-label', info.title);
   box.querySelector('button').textContent = info.ok;
   for (const c of info.cursors) {
     const url = (file) => `url(data:image/png;base64,${assets.files[file]})`;
@@ -336,6 +380,7 @@
   module._web_start();
   layout();
   setCursor();
+  mirror();
 
   // For tests and benchmarks: the state of the bench, and a planted fault.
   window.spectrolab = {
