@@ -61,13 +61,11 @@ std::vector<std::string> shownParts(const Bench& b) {
   return names;
 }
 
-std::vector<std::string> notebookTexts(const Bench& b) {
+// The notebook's page as drawn: what is written and worked out.
+std::vector<forms::Item> notebookPage(const Bench& b) {
   std::vector<forms::Item> items;
   b.lab.notebookPage.draw(items);
-  std::vector<std::string> texts;
-  for (const forms::Item& item : items)
-    if (const auto* t = std::get_if<forms::TextItem>(&item)) texts.push_back(t->text);
-  return texts;
+  return items;
 }
 
 TEST(Keyboard, TheWholeExperimentByKeysEndsWhereTheMouseRunEnds) {
@@ -85,7 +83,7 @@ TEST(Keyboard, TheWholeExperimentByKeysEndsWhereTheMouseRunEnds) {
   EXPECT_TRUE(keys.runtime.messages.empty());
   EXPECT_TRUE(keys.lab.notebook.apexAngle());
   EXPECT_TRUE(keys.lab.notebook.spacing());
-  EXPECT_EQ(notebookTexts(keys), notebookTexts(mouse));
+  EXPECT_TRUE(notebookPage(keys) == notebookPage(mouse));
   EXPECT_EQ(keys.lab.telescopePosition, mouse.lab.telescopePosition);
 }
 

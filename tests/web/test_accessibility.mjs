@@ -6,7 +6,7 @@
 // violation on the title, the bench, or with a box open.
 import fs from 'node:fs';
 import path from 'node:path';
-import { ROOT, boxShown, fail, open, run, state, waitUntil } from './lib.mjs';
+import { ROOT, boxShown, fail, open, pressKeys, run, state, times, waitUntil } from './lib.mjs';
 
 const AXE = path.join(ROOT, 'web/node_modules/axe-core/axe.min.js');
 
@@ -16,14 +16,7 @@ const PARTS = [['button', '汞灯开关'], ['slider', '狭缝宽度旋钮'], ['b
   ['button', '下游标读数窗口'], ['button', '清空实验记录'], ['img', '望远镜视场']];
 
 await run('accessibility', async (page) => {
-  const keys = async (...names) => {
-    for (const name of names) {
-      await page.keyboard.press(name);
-      await waitUntil(`${name} handled`, () => page.evaluate(() =>
-        window.spectrolab.settled() || document.getElementById('box').open));
-    }
-  };
-  const times = (name, n) => Array(n).fill(name);
+  const keys = (...names) => pressKeys(page, ...names);
   const said = () => page.evaluate(() => document.getElementById('said').textContent);
   const focusedName = () => page.evaluate(() => document.activeElement.getAttribute('aria-label'));
   const axe = async (where) => {

@@ -3,22 +3,14 @@
 // both prism faces and the grating's green and yellow orders written in the notebook,
 // which works out the apex angle and the grating. F1 lists the keys; boxes close with
 // Escape, Space and Enter; a box that Space opened stays open for its release.
-import { boxShown, fail, ink, open, run, settled, shot, state, waitUntil } from './lib.mjs';
+import { boxShown, fail, ink, open, pressKeys, run, settled, shot, state, times, waitUntil } from './lib.mjs';
 
 const APEX_ROW = [660, 572, 360, 14];  // the notebook's line of the apex angle
 const SPACING_ROW = [660, 648, 360, 14];  // and of the grating's spacing
 const RING = '103cb4';  // the focus ring's dark tone
 
 await run('keys', async (page) => {
-  // Each key's work done, or waiting for the box it opened.
-  const keys = async (...names) => {
-    for (const name of names) {
-      await page.keyboard.press(name);
-      await waitUntil(`${name} handled`, () => page.evaluate(() =>
-        window.spectrolab.settled() || document.getElementById('box').open));
-    }
-  };
-  const times = (name, n) => Array(n).fill(name);
+  const keys = (...names) => pressKeys(page, ...names);
   const closeBox = async (title, key) => {
     const box = await waitUntil(`a box titled ${title}`, () => boxShown(page));
     if (box.title !== title) fail(`a box titled '${box.title}', expected '${title}'`);
