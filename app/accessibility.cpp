@@ -28,7 +28,9 @@ class PartAccessible final : public QAccessibleInterface,
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return widget_.windowHandle(); }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&widget_); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&widget_);
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -45,10 +47,14 @@ class PartAccessible final : public QAccessibleInterface,
   QString text(QAccessible::Text t) const override {
     const bench::ReadPart part = now();
     switch (t) {
-      case QAccessible::Name: return qstr(part.name);
-      case QAccessible::Description: return qstr(part.description);
-      case QAccessible::Value: return qstr(part.value);
-      default: return {};
+      case QAccessible::Name:
+        return qstr(part.name);
+      case QAccessible::Description:
+        return qstr(part.description);
+      case QAccessible::Value:
+        return qstr(part.value);
+      default:
+        return {};
     }
   }
 
@@ -68,14 +74,17 @@ class PartAccessible final : public QAccessibleInterface,
     const forms::Rect r = shown->bounds();
     const forms::Viewport v = widget_.viewport();
     const QPoint topLeft = QPointF(v.pixelX(r.left), v.pixelY(r.top)).toPoint();
-    const QPoint bottomRight = QPointF(v.pixelX(r.left + r.width), v.pixelY(r.top + r.height)).toPoint();
+    const QPoint bottomRight =
+        QPointF(v.pixelX(r.left + r.width), v.pixelY(r.top + r.height)).toPoint();
     return QRect(widget_.mapToGlobal(topLeft), widget_.mapToGlobal(bottomRight));
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     const bench::ReadPart part = now();
-    if (t == QAccessible::ActionInterface && part.pressable) return static_cast<QAccessibleActionInterface*>(this);
-    if (t == QAccessible::ValueInterface && part.amount) return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::ActionInterface && part.pressable)
+      return static_cast<QAccessibleActionInterface*>(this);
+    if (t == QAccessible::ValueInterface && part.amount)
+      return static_cast<QAccessibleValueInterface*>(this);
     return nullptr;
   }
   QStringList actionNames() const override { return {pressAction()}; }
@@ -181,12 +190,14 @@ void tellChanges(FormWidget& widget, bench::Program& program) {
     const bench::ReadPart& before = told.parts[i];
     if (part.value != before.value) {
       // A slider's number, where it has one; otherwise the part's words.
-      QAccessibleValueChangeEvent event(child, part.amount ? QVariant(*part.amount) : QVariant(qstr(part.value)));
+      QAccessibleValueChangeEvent event(
+          child, part.amount ? QVariant(*part.amount) : QVariant(qstr(part.value)));
       QAccessible::updateAccessibility(&event);
     }
     if ((part.shown == nullptr) != (before.shown == nullptr))
       tell(QAccessibleEvent(child, part.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide));
-    if (part.description != before.description) tell(QAccessibleEvent(child, QAccessible::DescriptionChanged));
+    if (part.description != before.description)
+      tell(QAccessibleEvent(child, QAccessible::DescriptionChanged));
   }
   if (now.focused >= 0 && now.focused != told.focused)
     tell(QAccessibleEvent(form->child(now.focused), QAccessible::Focus));

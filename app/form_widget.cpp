@@ -35,15 +35,22 @@ std::optional<forms::Key> windowKey(const QKeyEvent& e) {
   const bool control = e.modifiers() & Qt::ControlModifier;
   if (control) return e.key() == Qt::Key_Q ? std::optional(forms::Key::Quit) : std::nullopt;
   switch (e.key()) {
-    case Qt::Key_Tab: return e.modifiers() & Qt::ShiftModifier ? forms::Key::BackTab : forms::Key::Tab;
-    case Qt::Key_Backtab: return forms::Key::BackTab;
+    case Qt::Key_Tab:
+      return e.modifiers() & Qt::ShiftModifier ? forms::Key::BackTab : forms::Key::Tab;
+    case Qt::Key_Backtab:
+      return forms::Key::BackTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: return forms::Key::Enter;
-    case Qt::Key_Left: return forms::Key::Left;
-    case Qt::Key_Right: return forms::Key::Right;
-    case Qt::Key_F1: return forms::Key::Help;
-    default: return std::nullopt;
+    case Qt::Key_Space:
+      return forms::Key::Enter;
+    case Qt::Key_Left:
+      return forms::Key::Left;
+    case Qt::Key_Right:
+      return forms::Key::Right;
+    case Qt::Key_F1:
+      return forms::Key::Help;
+    default:
+      return std::nullopt;
   }
 }
 

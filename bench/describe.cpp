@@ -21,10 +21,13 @@ namespace text = scene::text;
 
 std::string_view colourName(optics::MercuryLine line) {
   switch (line) {
-    case optics::MercuryLine::Violet436: return text::kViolet;
-    case optics::MercuryLine::Green546: return text::kGreen;
+    case optics::MercuryLine::Violet436:
+      return text::kViolet;
+    case optics::MercuryLine::Green546:
+      return text::kGreen;
     case optics::MercuryLine::Yellow577:
-    case optics::MercuryLine::Yellow579: break;
+    case optics::MercuryLine::Yellow579:
+      break;
   }
   return text::kYellow;
 }
@@ -74,8 +77,13 @@ std::vector<ReadPart> readParts(const Program& program, const forms::Window& win
   std::vector<ReadPart> parts;
   if (&window == &program.titleWindow) {
     const auto& controls = window.controls();
-    parts.push_back({text::kTitleName, std::string(text::kClickToStart), {}, {},
-                     controls.empty() ? nullptr : controls.front().get(), true, true});
+    parts.push_back({text::kTitleName,
+                     std::string(text::kClickToStart),
+                     {},
+                     {},
+                     controls.empty() ? nullptr : controls.front().get(),
+                     true,
+                     true});
     return parts;
   }
   const LabBench& lab = program.lab;
@@ -83,8 +91,8 @@ std::vector<ReadPart> readParts(const Program& program, const forms::Window& win
   for (std::size_t i = 0; i < order.size(); ++i) {
     const FocusStop& stop = order[i];
     const forms::Control* part = stop.standing(lab);
-    ReadPart read{stop.name, std::string(stop.hint), {}, {}, nullptr,
-                  lab.keyboard.focusedStop() == i, true};
+    ReadPart read{stop.name, std::string(stop.hint),          {},  {},
+                  nullptr,   lab.keyboard.focusedStop() == i, true};
     if (stop.value) read.value = stop.value(lab);
     if (stop.amount) read.amount = stop.amount(lab);
     if (part && lab.window.reachablePoint(*part)) read.shown = part;

@@ -23,12 +23,12 @@ std::string describeFieldOfView(const LabBench& bench);
 // One part of a window as a reader finds it now.
 struct ReadPart {
   std::string_view name;
-  std::string description;  // what handling it does; on the field, what it shows
-  std::string value;             // its state in words; empty where it has none
-  std::optional<int> amount;     // the same as a number, for a slider
+  std::string description;                // what handling it does; on the field, what it shows
+  std::string value;                      // its state in words; empty where it has none
+  std::optional<int> amount;              // the same as a number, for a slider
   const forms::Control* shown = nullptr;  // where it lies; null while it cannot be reached
-  bool focused = false;          // the keyboard's focus is on it
-  bool pressable = false;        // it has a default action, which does what Enter does
+  bool focused = false;                   // the keyboard's focus is on it
+  bool pressable = false;                 // it has a default action, which does what Enter does
 };
 
 // The parts of one of the program's windows: on the bench those of the focus order, then

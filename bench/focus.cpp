@@ -53,15 +53,20 @@ int clicksFromCrossing(const LabBench& b) {
   return int(std::lround(std::fabs(height - optics::kUpperHair) / kClick));
 }
 
-std::string lamp(const LabBench& b) { return std::string(b.lampLit() ? text::kLampIsOn : text::kLampIsOff); }
+std::string lamp(const LabBench& b) {
+  return std::string(b.lampLit() ? text::kLampIsOn : text::kLampIsOff);
+}
 
 std::string slit(const LabBench& b) { return text::slitWidthText(slitWidth(b)); }
 
 std::string stage(const LabBench& b) {
   switch (b.onStage()) {
-    case optics::Element::Prism: return std::string(text::kPrism);
-    case optics::Element::Grating: return std::string(text::kGrating);
-    case optics::Element::None: break;
+    case optics::Element::Prism:
+      return std::string(text::kPrism);
+    case optics::Element::Grating:
+      return std::string(text::kGrating);
+    case optics::Element::None:
+      break;
   }
   return std::string(text::kNothingOnStage);
 }
@@ -76,8 +81,8 @@ std::string reading(const optics::Angle& a) { return text::angleText(a.degrees, 
 std::string telescopeState(const LabBench& b) {
   std::string value = text::positionText(position(b));
   if (const auto r = optics::readings(b.telescopePosition, b.onStage())) {
-    for (const auto& [window, angle] : {std::pair{text::kUpperVernier, r->upper},
-                                        std::pair{text::kLowerVernier, r->lower}})
+    for (const auto& [window, angle] :
+         {std::pair{text::kUpperVernier, r->upper}, std::pair{text::kLowerVernier, r->lower}})
       (((value += "，") += window) += " ") += reading(angle);
   }
   return value;
@@ -85,7 +90,8 @@ std::string telescopeState(const LabBench& b) {
 
 std::string elevation(const LabBench& b) {
   const int clicks = clicksFromCrossing(b);
-  return clicks == 0 ? std::string(text::kCrossOnUpperCrossing) : text::fromUpperCrossingText(clicks);
+  return clicks == 0 ? std::string(text::kCrossOnUpperCrossing)
+                     : text::fromUpperCrossingText(clicks);
 }
 
 template <optics::Angle optics::Readings::*window>
@@ -95,18 +101,31 @@ std::string vernier(const LabBench& b) {
 }
 
 constexpr FocusStop kOrder[] = {
-    {text::kLampSwitchName, text::kLampSwitchHint, [](const LabBench& b) -> Control* { return &b.lampSwitch; }, false, lamp},
-    {text::kSlitKnobName, text::kSlitKnobHint, [](const LabBench& b) -> Control* { return &b.slitKnob; }, true, slit, slitWidth},
-    {text::kPrismInTrayName, text::kTrayHint, [](const LabBench& b) -> Control* { return &b.prismInTray; }, false},
-    {text::kGratingInTrayName, text::kTrayHint, [](const LabBench& b) -> Control* { return &b.gratingInTray; }, false},
-    {text::kStageName, text::kStageHint, [](const LabBench& b) -> Control* { return &b.stage; }, false, stage},
-    {text::kScrewAName, text::kLevellingHint, shown<&LabBench::screwA>, true, levelling, clicksApart},
-    {text::kScrewBName, text::kLevellingHint, shown<&LabBench::screwB>, true, levelling, clicksApart},
+    {text::kLampSwitchName, text::kLampSwitchHint,
+     [](const LabBench& b) -> Control* { return &b.lampSwitch; }, false, lamp},
+    {text::kSlitKnobName, text::kSlitKnobHint,
+     [](const LabBench& b) -> Control* { return &b.slitKnob; }, true, slit, slitWidth},
+    {text::kPrismInTrayName, text::kTrayHint,
+     [](const LabBench& b) -> Control* { return &b.prismInTray; }, false},
+    {text::kGratingInTrayName, text::kTrayHint,
+     [](const LabBench& b) -> Control* { return &b.gratingInTray; }, false},
+    {text::kStageName, text::kStageHint, [](const LabBench& b) -> Control* { return &b.stage; },
+     false, stage},
+    {text::kScrewAName, text::kLevellingHint, shown<&LabBench::screwA>, true, levelling,
+     clicksApart},
+    {text::kScrewBName, text::kLevellingHint, shown<&LabBench::screwB>, true, levelling,
+     clicksApart},
     {text::kTelescopeName, text::kTelescopeHint, telescope, true, telescopeState, position},
-    {text::kElevationScrew, text::kElevationHint, shown<&LabBench::elevationScrew>, true, elevation, clicksFromCrossing},
-    {text::kUpperVernierName, text::kNotebookEmpty, [](const LabBench& b) -> Control* { return &b.upperVernier; }, false, vernier<&optics::Readings::upper>},
-    {text::kLowerVernierName, text::kNotebookEmpty, [](const LabBench& b) -> Control* { return &b.lowerVernier; }, false, vernier<&optics::Readings::lower>},
-    {text::kClearNotebookName, text::kClearNotebook, [](const LabBench& b) -> Control* { return &b.clearButton; }, false},
+    {text::kElevationScrew, text::kElevationHint, shown<&LabBench::elevationScrew>, true, elevation,
+     clicksFromCrossing},
+    {text::kUpperVernierName, text::kNotebookEmpty,
+     [](const LabBench& b) -> Control* { return &b.upperVernier; }, false,
+     vernier<&optics::Readings::upper>},
+    {text::kLowerVernierName, text::kNotebookEmpty,
+     [](const LabBench& b) -> Control* { return &b.lowerVernier; }, false,
+     vernier<&optics::Readings::lower>},
+    {text::kClearNotebookName, text::kClearNotebook,
+     [](const LabBench& b) -> Control* { return &b.clearButton; }, false},
 };
 
 }  // namespace

@@ -20,16 +20,26 @@ std::optional<forms::Window::Point> Keyboard::reachable(std::size_t stop) const 
 
 void Keyboard::key(Key key) {
   switch (key) {
-    case Key::Tab: step(+1); break;
-    case Key::BackTab: step(-1); break;
-    case Key::Enter: press(forms::kLeftButton); break;
+    case Key::Tab:
+      step(+1);
+      break;
+    case Key::BackTab:
+      step(-1);
+      break;
+    case Key::Enter:
+      press(forms::kLeftButton);
+      break;
     case Key::Left:
     case Key::Right:
       if (stop_ && focusOrder()[*stop_].twoButtons)
         press(key == Key::Left ? forms::kLeftButton : forms::kRightButton);
       break;
-    case Key::Help: bench_.window.runtime().MsgBox(scene::text::kKeys, scene::text::kKeysTitle); break;
-    case Key::Quit: bench_.window.Unload(); return;
+    case Key::Help:
+      bench_.window.runtime().MsgBox(scene::text::kKeys, scene::text::kKeysTitle);
+      break;
+    case Key::Quit:
+      bench_.window.Unload();
+      return;
   }
   follow();
 }

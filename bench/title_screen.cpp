@@ -24,9 +24,14 @@ void TitleScreen::key(forms::Key key) {
       window.mouseUp(x, y, forms::kLeftButton);
       break;
     }
-    case forms::Key::Help: window.runtime().MsgBox(scene::text::kKeys, scene::text::kKeysTitle); break;
-    case forms::Key::Quit: window.Unload(); break;
-    default: break;
+    case forms::Key::Help:
+      window.runtime().MsgBox(scene::text::kKeys, scene::text::kKeysTitle);
+      break;
+    case forms::Key::Quit:
+      window.Unload();
+      break;
+    default:
+      break;
   }
 }
 

@@ -94,7 +94,9 @@ inline constexpr std::string_view kLevellingHint = "左键、右键使两面的�
 inline constexpr std::string_view kTelescopeHint = "左键、右键向两个方向转动望远镜";
 inline constexpr std::string_view kElevationHint = "左键、右键使十字像上下移动";
 inline constexpr std::string_view kImagesLevel = "两面的十字像等高";
-inline std::string slitWidthText(int width) { return std::string("狭缝宽度 ") += std::to_string(width); }
+inline std::string slitWidthText(int width) {
+  return std::string("狭缝宽度 ") += std::to_string(width);
+}
 inline std::string positionText(int position) {
   return std::string("望远镜位置 ") += std::to_string(position);
 }

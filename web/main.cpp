@@ -96,7 +96,9 @@ EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int bu
 
 // A key to the window of a view, as forms::Key numbers it (Tab 0, Shift+Tab 1, Enter 2,
 // Left 3, Right 4, F1 5). Like a press of the mouse it may show a message box.
-EMSCRIPTEN_KEEPALIVE void web_key(int id, int key) { windowOf(id).key(static_cast<forms::Key>(key)); }
+EMSCRIPTEN_KEEPALIVE void web_key(int id, int key) {
+  windowOf(id).key(static_cast<forms::Key>(key));
+}
 
 // The parts of a view's window as a screen reader finds them now, as JSON, for the page's
 // mirror of them: each one's name, description, state in words and as a number, whether it

@@ -20,8 +20,8 @@ constexpr unsigned kRingLight = 0xFFFFFF;
 
 // The colours met going out from the middle of one side of a rectangle, a pixel at a time,
 // from just inside it to 8 pixels of the design beyond. `dx`, `dy`: the way out.
-std::vector<unsigned> outwards(const QImage& image, const forms::Viewport& v, forms::Rect r,
-                               int dx, int dy) {
+std::vector<unsigned> outwards(const QImage& image, const forms::Viewport& v, forms::Rect r, int dx,
+                               int dy) {
   const double cx = v.pixelX(r.left + r.width / 2.0), cy = v.pixelY(r.top + r.height / 2.0);
   const double sx = dx < 0 ? v.pixelX(r.left) : v.pixelX(r.left + r.width);
   const double sy = dy < 0 ? v.pixelY(r.top) : v.pixelY(r.top + r.height);
@@ -53,7 +53,8 @@ TEST(FocusRing, ARingOfTwoTonesRoundTheFocusedPartCrispAtEveryZoom) {
       ASSERT_TRUE(b.focusOn(b[c.which]));
       const QImage image = paintThrough(b.window, v, s.size);
       const forms::Rect r = b[c.which].bounds();
-      for (const auto& [dx, dy] : {std::pair{0, -1}, std::pair{0, 1}, std::pair{-1, 0}, std::pair{1, 0}}) {
+      for (const auto& [dx, dy] :
+           {std::pair{0, -1}, std::pair{0, 1}, std::pair{-1, 0}, std::pair{1, 0}}) {
         SCOPED_TRACE("side " + std::to_string(dx) + "," + std::to_string(dy));
         const auto colours = outwards(image, v, r, dx, dy);
         // Light, then dark about two pixels of the design wide, then light again.

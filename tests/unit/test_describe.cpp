@@ -87,7 +87,8 @@ TEST(Describe, EachPartsStateFollowsTheBench) {
   Bench g;
   g.openBench();
   gratingAt(g, 12);
-  EXPECT_EQ(valueOf(g, text::kTelescopeName), text::positionText(12) + "，上游标 28°44′，下游标 208°46′");
+  EXPECT_EQ(valueOf(g, text::kTelescopeName),
+            text::positionText(12) + "，上游标 28°44′，下游标 208°46′");
   EXPECT_EQ(valueOf(g, text::kUpperVernierName), "28°44′");
 }
 

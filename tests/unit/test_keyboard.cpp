@@ -91,10 +91,10 @@ TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
   Bench b;
   b.openBench();
   const std::vector<std::string> atStart = {
-      std::string(text::kLampSwitchName), std::string(text::kPrismInTrayName),
+      std::string(text::kLampSwitchName),    std::string(text::kPrismInTrayName),
       std::string(text::kGratingInTrayName), std::string(text::kStageName),
-      std::string(text::kScrewAName), std::string(text::kScrewBName),
-      std::string(text::kTelescopeName), std::string(text::kClearNotebookName)};
+      std::string(text::kScrewAName),        std::string(text::kScrewBName),
+      std::string(text::kTelescopeName),     std::string(text::kClearNotebookName)};
   EXPECT_EQ(tabRound(b, Key::Tab), atStart);
 
   // Round again to the first; Shift+Tab from there goes round the other way.
@@ -110,13 +110,12 @@ TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
   b.turnTo(optics::kFirstFacePosition);
   ASSERT_TRUE(b.levelImages());
   const std::vector<std::string> atTheFirstFace = {
-      std::string(text::kLampSwitchName), std::string(text::kSlitKnobName),
-      std::string(text::kPrismInTrayName), std::string(text::kGratingInTrayName),
-      std::string(text::kStageName),
-      std::string(text::kScrewAName), std::string(text::kScrewBName),
-      std::string(text::kTelescopeName), std::string(text::kElevationScrew),
-      std::string(text::kUpperVernierName), std::string(text::kLowerVernierName),
-      std::string(text::kClearNotebookName)};
+      std::string(text::kLampSwitchName),   std::string(text::kSlitKnobName),
+      std::string(text::kPrismInTrayName),  std::string(text::kGratingInTrayName),
+      std::string(text::kStageName),        std::string(text::kScrewAName),
+      std::string(text::kScrewBName),       std::string(text::kTelescopeName),
+      std::string(text::kElevationScrew),   std::string(text::kUpperVernierName),
+      std::string(text::kLowerVernierName), std::string(text::kClearNotebookName)};
   while (focusedName(b) != text::kClearNotebookName) b.key(Key::Tab);
   EXPECT_EQ(tabRound(b, Key::Tab), atTheFirstFace);
 }
@@ -168,7 +167,8 @@ TEST(Keyboard, EachKeyIsTheMouseAtThePart) {
     // The keyboard's pointer rests where the focus went, so hover the mouse's there too.
     if (const auto* now = byKey.lab.keyboard.focused(); now && now != &byKey[c.part]) {
       const auto& parts = byKey.lab.parts();
-      const auto it = std::find_if(parts.begin(), parts.end(), [now](const auto& p) { return p.control == now; });
+      const auto it = std::find_if(parts.begin(), parts.end(),
+                                   [now](const auto& p) { return p.control == now; });
       ASSERT_NE(it, parts.end());
       for (const auto& p : byMouse.lab.parts())
         if (p.name == it->name) byMouse.hover(*p.control);
