@@ -19,6 +19,11 @@ namespace {
 
 namespace text = scene::text;
 
+// Half a click of a screw: an image nearer the crossing than this stands on it.
+constexpr double kNear = 50;
+
+}  // namespace
+
 std::string_view colourName(optics::MercuryLine line) {
   switch (line) {
     case optics::MercuryLine::Violet436:
@@ -31,11 +36,6 @@ std::string_view colourName(optics::MercuryLine line) {
   }
   return text::kYellow;
 }
-
-// Half a click of a screw: an image nearer the crossing than this stands on it.
-constexpr double kNear = 50;
-
-}  // namespace
 
 std::string describeFieldOfView(const LabBench& b) {
   std::vector<std::string> said;

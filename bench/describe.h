@@ -11,11 +11,15 @@
 
 #include "forms/control.h"
 #include "forms/window.h"
+#include "optics/spectrum.h"
 
 namespace bench {
 
 class LabBench;
 class Program;
+
+// A mercury line's colour as the student reads it: 紫, 绿 or 黄.
+std::string_view colourName(optics::MercuryLine line);
 
 // "十字像在分划板上方交点", "绿线在竖直叉丝上；视场中有黄、绿、紫线", "视场中没有谱线".
 std::string describeFieldOfView(const LabBench& bench);

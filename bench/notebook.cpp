@@ -1,6 +1,7 @@
 // The lab notebook: a page of paper on the bench, where a click on a vernier window writes
 // down both windows' readings, and which works out the apex angle, the grating's spacing
 // and the yellow lines' wavelengths as soon as their readings are there.
+#include "bench/describe.h"
 #include "bench/drawing.h"
 #include "bench/lab_bench.h"
 #include "bench/views.h"
@@ -84,19 +85,6 @@ class Page {
   Rect paper_;
   const forms::Font& family_;
 };
-
-std::string_view colourName(optics::MercuryLine line) {
-  switch (line) {
-    case optics::MercuryLine::Violet436:
-      return text::kViolet;
-    case optics::MercuryLine::Green546:
-      return text::kGreen;
-    case optics::MercuryLine::Yellow577:
-    case optics::MercuryLine::Yellow579:
-      return text::kYellow;
-  }
-  return {};
-}
 
 // The colour the field of view draws a mercury line in.
 Colour lineColour(const LabBench& bench, optics::MercuryLine line) {
