@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "app/accessibility.h"
 #include "app/command_line.h"
 #include "app/desk.h"
 #include "app/picture_book.h"
@@ -69,8 +70,8 @@ int main(int argc, char** argv) {
   app::DesktopPaperwork paperwork(runtime, kept);
   bench::Program program(runtime, paperwork);
   program.lab.notebook = kept.load();
-  runtime.attach(program.benchWindow);
-  runtime.attach(program.titleWindow);
+  app::installAccessibility(program, runtime.attach(program.benchWindow),
+                            runtime.attach(program.titleWindow));
   program.start();
   if (runtime.halted()) return 1;
   return QApplication::exec();

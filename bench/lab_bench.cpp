@@ -56,6 +56,7 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork&
       printButton(window.control<Label>(scene::part::printButton)) {
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
+  window.addOverlay(keyboard);
 }
 
 std::vector<LabBench::NamedPart> LabBench::parts() const {

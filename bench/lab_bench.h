@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/keyboard.h"
 #include "bench/paperwork.h"
 #include "bench/views.h"
 #include "forms/window.h"
@@ -163,6 +164,8 @@ class LabBench {
   // --- What the bench shows that is not a control, in front of them all. ---
   NotebookPage notebookPage{*this};
   Magnifier magnifier{*this};
+  // The keyboard's focus, and its ring in front of all.
+  Keyboard keyboard{*this};
 };
 
 }  // namespace bench

@@ -33,6 +33,8 @@ Program::Program(forms::Runtime& runtime, Paperwork& paperwork)
     bind(benchWindow, lab, benchBindings());
     bind(titleWindow, title, titleBindings());
     for (const Shortcut& s : benchShortcuts()) benchWindow.onKey(s.letter, s.shift, s.key);
+    benchWindow.onKey([this](forms::Key key) { lab.keyboard.key(key); });
+    titleWindow.onKey([this](forms::Key key) { title.key(key); });
   } catch (const std::exception& e) {
     runtime.fail(e.what());
   }

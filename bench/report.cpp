@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "bench/describe.h"
 #include "optics/spectrum.h"
 #include "optics/verniers.h"
 #include "scene/texts.h"
@@ -72,16 +73,9 @@ std::string joined(std::initializer_list<std::string_view> parts, std::string_vi
 }  // namespace
 
 std::string lineName(MercuryLine line) {
-  switch (line) {
-    case MercuryLine::Violet436:
-      return std::string(text::kViolet);
-    case MercuryLine::Green546:
-      return std::string(text::kGreen);
-    case MercuryLine::Yellow577:
-    case MercuryLine::Yellow579:
-      return text::yellowName(optics::wavelength(line));
-  }
-  return {};
+  if (line == MercuryLine::Yellow577 || line == MercuryLine::Yellow579)
+    return text::yellowName(optics::wavelength(line));
+  return std::string(colourName(line));
 }
 
 Report makeReport(const Notebook& notebook, const ReportTime& time) {

@@ -67,14 +67,11 @@ class HeadlessPaperwork : public bench::Paperwork {
   void keep(std::string_view notebookJson) override { kept.emplace_back(notebookJson); }
 };
 
-struct Point {
-  forms::Twips x;
-  forms::Twips y;
-};
+using Point = forms::Window::Point;
 
 // A point where the control is the front-most one of its window that takes the mouse: its
 // centre if possible, else the first on a grid of whole pixels. None if it is hidden or
-// covered everywhere.
+// covered everywhere. The window's own search, which the keyboard uses too.
 std::optional<Point> pointOn(const forms::Window& window, const forms::Control& target);
 
 // The program, started: the bench is loaded behind the title window.
@@ -89,6 +86,16 @@ class Driver {
   bench::Program program{runtime, paperwork};
   bench::LabBench& lab = program.lab;
   forms::Window& window = program.benchWindow;
+
+  // Works the program by keys alone: the title opens with Enter; a press, a click or a
+  // hover of a part first tabs to it, then presses Enter, Left or Right there. A press
+  // that no key makes (the right button on a part that takes only clicks) fails.
+  bool byKeys = false;
+
+  // A key to the window in front: the title while it shows, else the bench.
+  void key(forms::Key key);
+  // Tabs until the keyboard's focus is on the part; false if it never comes.
+  bool focusOn(const forms::Control& part);
 
   // A press on the title window, which opens the bench.
   void openBench();

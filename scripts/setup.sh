@@ -19,6 +19,8 @@ case "${1:-}" in
     packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
     # Locales with a decimal comma, to show that numbers ignore the locale.
     packages+=(locales)
+    # The accessibility tree under Xvfb: a session bus, the AT-SPI bus, and a reader of it.
+    packages+=(dbus at-spi2-core python3-pyatspi)
     ;;&
   perf) packages+=(hyperfine libbenchmark-dev python3) ;;&
   test | perf | web) packages+=(emscripten) ;;&

@@ -7,6 +7,7 @@
 #include <variant>
 #include <string>
 
+#include "bench/describe.h"
 #include "bench/program.h"
 #include "bench/report.h"
 #include "forms/error.h"
@@ -36,6 +37,11 @@ struct Page {
 Page& page() {
   static Page instance;
   return instance;
+}
+
+forms::Window& windowOf(int id) {
+  Page& p = page();
+  return id == kBenchView ? p.program.benchWindow : p.program.titleWindow;
 }
 
 web::View& view(int id) { return page().views[id == kBenchView ? kBenchView : kTitleView]; }
@@ -103,10 +109,45 @@ EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int bu
   view(id).mouse(static_cast<web::Mouse>(kind), x, y, buttons, shift);
 }
 
-// A key chord on the bench: Ctrl+S and Ctrl+P are clicks on the notebook's buttons. 1 if
-// the chord did something; may show boxes, so the page calls it through Asyncify.
-EMSCRIPTEN_KEEPALIVE int web_key(int letter, int shift) {
-  return page().program.benchWindow.keyDown(char(letter), shift) ? 1 : 0;
+// A key chord to the window of a view: on the bench, Ctrl+S and Ctrl+P are clicks on the
+// notebook's buttons. Like a press of the mouse it may show a message box.
+EMSCRIPTEN_KEEPALIVE void web_chord(int id, int letter, int shift) {
+  windowOf(id).keyDown(char(letter), shift);
+}
+
+// A key to the window of a view, as forms::Key numbers it (Tab 0, Shift+Tab 1, Enter 2,
+// Left 3, Right 4, F1 5). Like a press of the mouse it may show a message box.
+EMSCRIPTEN_KEEPALIVE void web_key(int id, int key) {
+  windowOf(id).key(static_cast<forms::Key>(key));
+}
+
+// The parts of a view's window as a screen reader finds them now, as JSON, for the page's
+// mirror of them: each one's name, description, state in words and as a number, whether it
+// shows, has the keyboard's focus, and can be pressed.
+EMSCRIPTEN_KEEPALIVE const char* web_parts(int id) {
+  static std::string json;
+  json = "[";
+  const char* comma = "";
+  for (const bench::ReadPart& part : bench::readParts(page().program, windowOf(id))) {
+    json += comma;
+    json += "{\"name\":" + quoted(part.name) + ",\"description\":" + quoted(part.description) +
+            ",\"value\":" + quoted(part.value) +
+            ",\"amount\":" + (part.amount ? std::to_string(*part.amount) : "null") +
+            ",\"shown\":" + (part.shown ? "true" : "false") +
+            ",\"focused\":" + (part.focused ? "true" : "false") +
+            ",\"pressable\":" + (part.pressable ? "true" : "false") + "}";
+    comma = ",";
+  }
+  json += "]";
+  return json.c_str();
+}
+
+// A reader moved to a part, or pressed it (which may show a message box).
+EMSCRIPTEN_KEEPALIVE void web_focus(int id, int index) {
+  bench::focusPart(page().program, windowOf(id), std::size_t(index));
+}
+EMSCRIPTEN_KEEPALIVE void web_press(int id, int index) {
+  bench::pressPart(page().program, windowOf(id), std::size_t(index));
 }
 
 EMSCRIPTEN_KEEPALIVE int web_cursor(int id, double x, double y) {

@@ -1,6 +1,7 @@
 // The page around the program: it executes the drawing steps the C++ side hands it on the
-// canvas of the view that shows, routes the mouse to the C++ side, shows message boxes
-// and the controls' cursors. Nothing here knows a control or a window of the bench.
+// canvas of the view that shows, routes the mouse and the keys to the C++ side, shows
+// message boxes and the controls' cursors, and mirrors the parts for a screen reader.
+// Nothing here knows a control or a window of the bench.
 'use strict';
 
 (async () => {
@@ -45,6 +46,7 @@
   function ask(prompt, title, error, yes, other) {
     box.querySelector('h1').textContent = title;
     box.querySelector('p').textContent = prompt;
+    said.textContent = `${title}：${prompt}`;
     box.className = error ? 'error' : '';
     yesButton.hidden = yes === null;
     yesButton.textContent = yes || '';
@@ -54,6 +56,8 @@
     okButton.focus();
     return new Promise((resolve) => box.addEventListener('close', () => resolve(box.returnValue), { once: true }));
   }
+  const partsElement = document.getElementById('parts');
+  const said = document.getElementById('said');
 
   let module = null;
   let info = null;       // what the program says about its pictures, cursors and texts
@@ -66,6 +70,8 @@
   let missing = new Set();  // pictures a frame wanted before they were decoded
   let ctx = null;
   let clips = [];
+  let parts = [];        // the parts of the view that shows, as a screen reader finds them
+  let keyUsed = false;   // the focus follows the program's only once a key was used
 
   // The 2x picture when the canvas shows a picture larger than its 1x size, if there
   // is one; the 1x picture otherwise.
@@ -169,7 +175,8 @@
       ctx.restore();
     },
 
-    // A modal box: nothing else in the page takes input until it is closed.
+    // A modal box: nothing else in the page takes input until it is closed. It is read
+    // out as it opens.
     box(prompt, title, error) {
       return ask(prompt, title, error, null, info.ok);
     },
@@ -231,6 +238,7 @@
       whole = true;
       cursor = '';
       if (visible) size(canvases[view]);
+      if (visible) parts = [];  // the other view's parts: made anew
     },
     halt() {
       halted = true;
@@ -293,13 +301,44 @@
   // with the buttons held (left 1, right 2, middle 4).
   const buttonOf = [1, 4, 2];  // the browser's left, middle and right
   const shiftOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-  async function route(kind, e, buttons) {
-    pointer = e;
+  // The parts of the view that shows mirrored for a screen reader, in focus order: one
+  // element each, with its role, name, description and state, hidden while the part is;
+  // the keyboard's focus on the element of the part that has it. A change of what the
+  // field of view shows is said in the live region.
+  function mirror() {
+    if (shown < 0) return;
+    const before = parts;
+    parts = JSON.parse(module.UTF8ToString(module._web_parts(shown)));
+    while (partsElement.children.length > parts.length) partsElement.lastChild.remove();
+    parts.forEach((part, i) => {
+      let element = partsElement.children[i];
+      if (!element || before.length !== parts.length || before[i].name !== part.name) {
+        element = document.createElement('div');
+        element.addEventListener('focus', () => parts[i].focused || run('web_focus', [i]));
+        element.addEventListener('click', () => run('web_press', [i]));
+        if (partsElement.children[i]) partsElement.children[i].replaceWith(element);
+        else partsElement.append(element);
+      }
+      const set = (name, value) => (value === null ? element.removeAttribute(name) : element.setAttribute(name, value));
+      const slider = part.amount !== null;
+      set('role', !part.pressable ? 'img' : slider ? 'slider' : 'button');
+      set('aria-label', part.name);
+      set('aria-description', slider || !part.value ? part.description : `${part.description}；${part.value}`);
+      set('aria-valuenow', slider ? String(part.amount) : null);
+      set('aria-valuetext', slider ? part.value : null);
+      set('tabindex', part.pressable ? (part.focused ? '0' : '-1') : null);
+      element.hidden = !part.shown;
+      if (part.focused && keyUsed && document.activeElement !== element) element.focus({ preventScroll: true });
+      const field = !part.pressable && before[i] && before[i].name === part.name;
+      if (field && before[i].description !== part.description) said.textContent = part.description;
+    });
+  }
+
+  async function run(name, args) {
     if (busy || halted || shown < 0) return;
     busy = true;
     try {
-      const done = module.ccall('web_mouse', null, ['number', 'number', 'number', 'number', 'number', 'number'],
-        [shown, kind, e.clientX, e.clientY, buttons, shiftOf(e)], { async: true });
+      const done = module.ccall(name, null, args.map(() => 'number'), [shown, ...args], { async: true });
       frame();  // all the handler did, or what it did before its message box
       await done;
     } finally {
@@ -307,6 +346,11 @@
     }
     frame();
     setCursor();
+    if (name !== 'web_mouse' || args[0] !== 2) mirror();  // a move changes no part's state
+  }
+  function route(kind, e, buttons) {
+    pointer = e;
+    return run('web_mouse', [kind, e.clientX, e.clientY, buttons, shiftOf(e)]);
   }
   let last = null;  // where the last mouse event on a view was
   const at = (e) => {
@@ -330,36 +374,44 @@
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('auxclick', (e) => e.preventDefault());
   }
-  // Enter answers the box wherever the focus went, as the default button does on the
-  // desktop: with its one button, or a question's other answer.
+  // Enter answers the box wherever the focus went, as the default button does on the desktop;
+  // Space on its button and Escape close it too, as a dialog does.
+  // Otherwise the keys the program takes go to the view that shows, by the number the C++
+  // side knows them by: Tab 0, Shift+Tab 1, Enter and Space 2, Left 3, Right 4, F1 5. Space
+  // acts when it is let go, as a button does, so that a box it opens does not take the
+  // release for a press of its own button.
+  const keyOf = (e) => (e.ctrlKey || e.metaKey || e.altKey ? -1
+    : { Tab: e.shiftKey ? 1 : 0, Enter: 2, ' ': 2, ArrowLeft: 3, ArrowRight: 4, F1: 5 }[e.key] ?? -1);
   document.addEventListener('keydown', (e) => {
-    if (box.open && e.key === 'Enter') {
-      e.preventDefault();
-      box.close('');
+    if (box.open) {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        box.close('');
+      }
+      return;
     }
+    const key = keyOf(e);
+    if (key < 0) return;
+    e.preventDefault();
+    keyUsed = true;
+    if (e.key !== ' ') run('web_key', [key]);
+  });
+  document.addEventListener('keyup', (e) => {
+    if (!box.open && e.key === ' ' && keyOf(e) >= 0) run('web_key', [keyOf(e)]);
   });
   // Ctrl+S and Ctrl+P are the notebook's save and print buttons, not the browser's own.
-  document.addEventListener('keydown', async (e) => {
+  document.addEventListener('keydown', (e) => {
     const letter = e.key.length === 1 ? e.key.toUpperCase() : '';
     if (box.open || !(letter === 'S' || letter === 'P') || !e.ctrlKey) return;
     e.preventDefault();
-    if (busy || halted || shown < 0) return;
-    busy = true;
-    try {
-      const done = module.ccall('web_key', 'number', ['number', 'number'], [letter.charCodeAt(0), shiftOf(e)], { async: true });
-      frame();
-      await done;
-    } finally {
-      busy = false;
-    }
-    frame();
-    setCursor();
+    run('web_chord', [letter.charCodeAt(0), shiftOf(e)]);
   });
 
   module = await createSpectrolab({ page });
   info = JSON.parse(module.UTF8ToString(module._web_assets()));
   document.title = info.title;
   okButton.textContent = info.ok;
+  document.getElementById('app').setAttribute('aria-label', info.title);
   for (const c of info.cursors) {
     const url = (file) => `url(data:image/png;base64,${assets.files[file]})`;
     const two = c.file.replace(/\.png$/, '@2x.png');
@@ -377,6 +429,7 @@
   module.ccall('web_start', null, ['number', 'string'], [kept === null ? 0 : 1, kept || '']);
   layout();
   setCursor();
+  mirror();
 
   // For tests and benchmarks: the state of the bench, and a planted fault.
   window.spectrolab = {

@@ -70,6 +70,16 @@ export const boxShown = (page) => page.evaluate(() => {
   return box.open ? { title: box.querySelector('h1').textContent, prompt: box.querySelector('p').textContent } : null;
 });
 
+// Presses keys one after another, each once its work is done or waits for the box it opened.
+export async function pressKeys(page, ...names) {
+  for (const name of names) {
+    await page.keyboard.press(name);
+    await waitUntil(`${name} handled`, () => page.evaluate(() =>
+      window.spectrolab.settled() || document.getElementById('box').open));
+  }
+}
+export const times = (name, n) => Array(n).fill(name);
+
 // Waits for a box, closes it with its button (by the keyboard, so the mouse stays where
 // it was) and returns what it said.
 export async function answerBox(page) {
