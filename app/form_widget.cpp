@@ -117,17 +117,6 @@ void FormWidget::mouseMoveEvent(QMouseEvent* e) {
   route(e, &forms::Window::mouseMove, e->buttons());
 }
 
-void FormWidget::keyPressEvent(QKeyEvent* e) {
-  // A chord the window binds is a click on its control; the pointer stays where it is.
-  const int key = e->key();
-  if (key >= Qt::Key_A && key <= Qt::Key_Z &&
-      window_.keyDown(char('A' + (key - Qt::Key_A)), shiftMask(e->modifiers()))) {
-    afterEvent(mapFromGlobal(QCursor::pos()));
-    return;
-  }
-  QWidget::keyPressEvent(e);
-}
-
 void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons) {
   const QPointF p = e->position();
   const forms::Viewport view = viewport();
@@ -137,6 +126,12 @@ void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons button
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* e) {
+  // A chord the window binds is a click on its control; the pointer stays where it is.
+  const int letter = e->key();
+  if (letter >= Qt::Key_A && letter <= Qt::Key_Z &&
+      window_.keyDown(char('A' + (letter - Qt::Key_A)), shiftMask(e->modifiers())))
+    return refresh();
+  // Otherwise the keys of the window's own focus order.
   const auto key = windowKey(*e);
   if (!key) return QWidget::keyPressEvent(e);
   window_.key(*key);
