@@ -124,6 +124,10 @@ constexpr FocusStop kOrder[] = {
     {text::kLowerVernierName, text::kNotebookEmpty,
      [](const LabBench& b) -> Control* { return &b.lowerVernier; }, false,
      vernier<&optics::Readings::lower>},
+    {text::kSaveReportName, text::kSaveReportHint,
+     [](const LabBench& b) -> Control* { return &b.saveButton; }, false},
+    {text::kPrintReportName, text::kPrintReportHint,
+     [](const LabBench& b) -> Control* { return &b.printButton; }, false},
     {text::kClearNotebookName, text::kClearNotebook,
      [](const LabBench& b) -> Control* { return &b.clearButton; }, false},
 };

@@ -79,11 +79,15 @@ inline constexpr std::string_view kScrewBName = "螺钉b";
 inline constexpr std::string_view kTelescopeName = "望远镜";
 inline constexpr std::string_view kUpperVernierName = "上游标读数窗口";
 inline constexpr std::string_view kLowerVernierName = "下游标读数窗口";
+inline constexpr std::string_view kSaveReportName = "保存实验报告";
+inline constexpr std::string_view kPrintReportName = "打印实验报告";
 inline constexpr std::string_view kClearNotebookName = "清空实验记录";
 inline constexpr std::string_view kTitleName = "开始";
 
 // What a screen reader says a part does, and its state.
 inline constexpr std::string_view kLampSwitchHint = "打开或关上汞灯";
+inline constexpr std::string_view kSaveReportHint = "把实验报告存为 PDF，或把读数存为 CSV（Ctrl+S）";
+inline constexpr std::string_view kPrintReportHint = "打印实验报告（Ctrl+P）";
 inline constexpr std::string_view kLampIsOn = "汞灯已打开";
 inline constexpr std::string_view kLampIsOff = "汞灯已关上";
 inline constexpr std::string_view kSlitKnobHint = "左键加宽狭缝，右键使狭缝变窄";

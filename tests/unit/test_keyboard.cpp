@@ -94,7 +94,8 @@ TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
       std::string(text::kLampSwitchName),    std::string(text::kPrismInTrayName),
       std::string(text::kGratingInTrayName), std::string(text::kStageName),
       std::string(text::kScrewAName),        std::string(text::kScrewBName),
-      std::string(text::kTelescopeName),     std::string(text::kClearNotebookName)};
+      std::string(text::kTelescopeName),     std::string(text::kSaveReportName),
+      std::string(text::kPrintReportName),   std::string(text::kClearNotebookName)};
   EXPECT_EQ(tabRound(b, Key::Tab), atStart);
 
   // Round again to the first; Shift+Tab from there goes round the other way.
@@ -115,7 +116,8 @@ TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
       std::string(text::kStageName),        std::string(text::kScrewAName),
       std::string(text::kScrewBName),       std::string(text::kTelescopeName),
       std::string(text::kElevationScrew),   std::string(text::kUpperVernierName),
-      std::string(text::kLowerVernierName), std::string(text::kClearNotebookName)};
+      std::string(text::kLowerVernierName), std::string(text::kSaveReportName),
+      std::string(text::kPrintReportName),  std::string(text::kClearNotebookName)};
   while (focusedName(b) != text::kClearNotebookName) b.key(Key::Tab);
   EXPECT_EQ(tabRound(b, Key::Tab), atTheFirstFace);
 }
