@@ -36,7 +36,9 @@ dialog_shown() { [ -n "$(dialog_id "$1")" ]; }
 dialog_gone() { [ -z "$(dialog_id "$1")" ]; }
 
 start_x
-start_app
+# Under a locale that writes a decimal comma, as the toolkit sets the C library's locale
+# from the environment: the report must still read "2.470", never "2,470".
+start_app LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 open_bench
 
 # --- The whole experiment, every reading written down through a click. ---
