@@ -6,14 +6,15 @@
 // violation on the title, the bench, or with a box open.
 import fs from 'node:fs';
 import path from 'node:path';
-import { ROOT, boxShown, fail, open, pressKeys, run, state, times, waitUntil } from './lib.mjs';
+import { OUT, ROOT, boxShown, fail, open, pressKeys, run, state, times, waitUntil } from './lib.mjs';
 
 const AXE = path.join(ROOT, 'web/node_modules/axe-core/axe.min.js');
 
 const PARTS = [['button', '汞灯开关'], ['slider', '狭缝宽度旋钮'], ['button', '托盘中的三棱镜'],
   ['button', '托盘中的光栅'], ['button', '载物台'], ['slider', '螺钉a'], ['slider', '螺钉b'],
   ['slider', '望远镜'], ['slider', '望远镜仰角调节螺钉'], ['button', '上游标读数窗口'],
-  ['button', '下游标读数窗口'], ['button', '清空实验记录'], ['img', '望远镜视场']];
+  ['button', '下游标读数窗口'], ['button', '保存实验报告'], ['button', '打印实验报告'],
+  ['button', '清空实验记录'], ['img', '望远镜视场']];
 
 await run('accessibility', async (page) => {
   const keys = (...names) => pressKeys(page, ...names);
@@ -58,7 +59,8 @@ await run('accessibility', async (page) => {
 
   // Every part shows now, each with its role and name.
   const snapshot = await app.ariaSnapshot();
-  fs.writeFileSync(path.join(process.env.WEB_OUT || '.', 'accessibility-snapshot.txt'), snapshot);
+  fs.mkdirSync(OUT, { recursive: true });
+  fs.writeFileSync(path.join(OUT, 'accessibility-snapshot.txt'), snapshot);
   for (const [role, name] of PARTS)
     if (!snapshot.includes(`${role} "${name}"`)) fail(`the snapshot lacks ${role} "${name}":\n${snapshot}`);
   await axe('the bench');
