@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "app/qt_text.h"
 #include "scene/scene.h"
@@ -82,10 +83,15 @@ double QtRuntime::screenZoom() const {
   return zoom_.viewport(QSizeF(screenRoom().size()), designSize(scene::benchWindow())).zoom;
 }
 
-void QtRuntime::showBox(bool error, std::string_view title, std::string_view prompt) {
-  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, qstr(title), qstr(prompt),
-                  QMessageBox::NoButton, activeParent());
-  box.addButton(qstr(scene::text::kOk), QMessageBox::AcceptRole);
+int QtRuntime::showBox(QMessageBox::Icon icon, std::string_view title, std::string_view prompt,
+                       std::initializer_list<std::string_view> buttons) {
+  QMessageBox box(icon, qstr(title), qstr(prompt), QMessageBox::NoButton, activeParent());
+  std::vector<QPushButton*> added;
+  for (const std::string_view caption : buttons)
+    added.push_back(box.addButton(qstr(caption), added.empty() ? QMessageBox::AcceptRole
+                                                               : QMessageBox::RejectRole));
+  box.setDefaultButton(added.back());
+  box.setEscapeButton(added.back());
   // Sized like the bench around it, and opened where the student's eyes are: beside the
   // pointer that raised it, not in the middle of a wide screen.
   QFont font = box.font();
@@ -99,10 +105,17 @@ void QtRuntime::showBox(bool error, std::string_view title, std::string_view pro
   place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
   box.move(place.topLeft());
   box.exec();
+  const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+  return chosen == added.end() ? int(added.size()) - 1 : int(chosen - added.begin());
 }
 
 void QtRuntime::MsgBox(std::string_view prompt, std::string_view title) {
-  showBox(false, title, prompt);
+  showBox(QMessageBox::NoIcon, title, prompt, {scene::text::kOk});
+}
+
+bool QtRuntime::ask(std::string_view prompt, std::string_view title, std::string_view yes,
+                    std::string_view no) {
+  return showBox(QMessageBox::Question, title, prompt, {yes, no}) == 0;
 }
 
 forms::Twips QtRuntime::screenWidth() const { return screenGeometry().width() * kTwipsPerPixel; }
@@ -184,7 +197,7 @@ void QtRuntime::followScreen(bool resized) {
 }
 
 void QtRuntime::reportFailure(std::string_view message) {
-  showBox(true, scene::text::kErrorTitle, message);
+  showBox(QMessageBox::Critical, scene::text::kErrorTitle, message, {scene::text::kOk});
   for (const auto& entry : widgets_) entry.second->hide();
   QCoreApplication::exit(1);
 }

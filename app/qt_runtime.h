@@ -2,6 +2,7 @@
 // windows of the model.
 #pragma once
 
+#include <QMessageBox>
 #include <QRect>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,8 @@ class QtRuntime : public forms::Runtime {
   FormWidget* widgetOf(const forms::Window& window) const;
 
   void MsgBox(std::string_view prompt, std::string_view title) override;
+  bool ask(std::string_view prompt, std::string_view title, std::string_view yes,
+           std::string_view no) override;
   forms::Twips screenWidth() const override;
   forms::Twips screenHeight() const override;
   void windowChanged(forms::Window& window, forms::WindowChange change) override;
@@ -46,7 +49,10 @@ class QtRuntime : public forms::Runtime {
  private:
   QWidget* activeParent() const;
   QRect geometryOf(const forms::Window& window) const;
-  void showBox(bool error, std::string_view title, std::string_view prompt);
+  // Shows a box with these buttons, the first one accepting and the last one, which Escape
+  // also chooses and which has the focus, rejecting. Returns the index of the one chosen.
+  int showBox(QMessageBox::Icon icon, std::string_view title, std::string_view prompt,
+              std::initializer_list<std::string_view> buttons);
   // The screen changed: the windows cover and fit the new one. `resized`: its whole area
   // changed, not only its room for windows.
   void followScreen(bool resized);

@@ -49,9 +49,15 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
       crossHorizontal(window.control<Line>("Line11")),
       spectrumLine(window.array<Line>("color")),
       slitImage(spectrumLine(8)),
-      clearButton(window.control<Label>("qingkong")) {
+      clearButton(window.control<Label>("qingkong")),
+      modeSwitch(window.control<Label>("moshi")),
+      fineScrew(window.control<Label>("weitiao")),
+      telescopeArm(window.control<Label>("zhuanbi")),
+      fieldOfView(window.control<Label>("shiye")),
+      enlargedField(window.control<Label>("fangda")) {
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
+  window.addOverlay(freeView);
 }
 
 std::vector<LabBench::NamedPart> LabBench::parts() const {
@@ -71,6 +77,7 @@ std::vector<LabBench::NamedPart> LabBench::parts() const {
   ONE(upperVernier), ONE(lowerVernier), ONE(upperReading), ONE(lowerReading);
   ONE(field), ONE(verticalHair), ONE(crossVertical), ONE(crossHorizontal), EACH(spectrumLine);
   ONE(clearButton);
+  ONE(modeSwitch), ONE(fineScrew), ONE(telescopeArm), ONE(fieldOfView), ONE(enlargedField);
 #undef ONE
 #undef EACH
   return all;
@@ -91,13 +98,17 @@ void LabBench::load() {
   window.Hide();
   titleWindow.Show();
 
-  telescopePosition = optics::kStartPosition;
-
   // Cover the whole screen.
   window.setTop(0);
   window.setLeft(0);
   window.setWidth(window.runtime().screenWidth());
   window.setHeight(window.runtime().screenHeight());
+
+  startState();
+}
+
+void LabBench::startState() {
+  telescopePosition = optics::kStartPosition;
 
   // Both faces' cross images start from the scene's horizontal stroke, the second one
   // 1000 twips higher, so the student has to level them.

@@ -10,7 +10,12 @@
 
 namespace bench {
 
-void LabBench::clearNotebook() { notebook.clear(); }
+void LabBench::clearNotebook() {
+  if (freeMode())
+    freeNotebook.clear();
+  else
+    notebook.clear();
+}
 
 namespace {
 
@@ -130,6 +135,7 @@ void NotebookPage::draw(std::vector<Item>& out) const {
   page.write(kMargin, kTitleRow, text::kNotebook, kPrint, kTitlePoints, true);
   page.write(kLegend, kTitleRow + 4, text::kReadingsInOrder, kFaint, kSmallPoints);
   drawButton(out, bench_.clearButton, bench_.window.layout().font);
+  if (bench_.freeMode()) return drawFree(out, paper);
   for (const int y : kRulesAbove) page.rule(y);
 
   // The prism: both faces' readings, then the apex angle.

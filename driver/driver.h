@@ -21,17 +21,25 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
-// Every message box is answered at once and recorded; the screen is 1280 x 1024 unless a
+// Every message box is answered at once and recorded, and so is every question, with the
+// answer a test chose (yes unless it says otherwise); the screen is 1280 x 1024 unless a
 // test says otherwise.
 class HeadlessRuntime : public forms::Runtime {
  public:
   std::vector<Message> messages;
+  std::vector<Message> questions;
+  bool answer = true;
   std::vector<std::string> failures;
   forms::Twips screenW = 1280 * forms::kTwipsPerPixel;
   forms::Twips screenH = 1024 * forms::kTwipsPerPixel;
 
   void MsgBox(std::string_view prompt, std::string_view title) override {
     messages.push_back({std::string(prompt), std::string(title)});
+  }
+  bool ask(std::string_view prompt, std::string_view title, std::string_view,
+           std::string_view) override {
+    questions.push_back({std::string(prompt), std::string(title)});
+    return answer;
   }
   forms::Twips screenWidth() const override { return screenW; }
   forms::Twips screenHeight() const override { return screenH; }

@@ -85,7 +85,7 @@ Rect Line::bounds() const {
 }
 
 void Line::draw(const WindowLayout&, std::vector<Item>& out) const {
-  out.push_back(LineItem{X1, Y1, X2, Y2, BorderWidth, colour});
+  out.emplace_back(LineItem{X1, Y1, X2, Y2, BorderWidth, colour});
 }
 
 Shape::Shape(const ControlRow& row)

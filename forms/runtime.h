@@ -1,4 +1,4 @@
-// What a handler may ask of the platform: a modal message box, the screen's size, and
+// What a handler may ask of the platform: a modal message box or question, the screen's size, and
 // the operations on windows. The Qt front end implements it; tests use a recording fake.
 #pragma once
 
@@ -19,6 +19,9 @@ class Runtime {
 
   // Modal: returns when the student has dismissed the box. The answer is never used.
   virtual void MsgBox(std::string_view prompt, std::string_view title) = 0;
+  // Modal: a question with two answers, the first one doing what is asked. True for it.
+  virtual bool ask(std::string_view prompt, std::string_view title, std::string_view yes,
+                   std::string_view no) = 0;
   virtual Twips screenWidth() const = 0;
   virtual Twips screenHeight() const = 0;
   // A window's Show, Hide, position, size or Unload took effect in the model.

@@ -58,6 +58,8 @@ class Window {
   // The same where the pointer was at the last mouse event: what it rests on now, after
   // a handler showed or hid controls there. Null before any mouse event.
   Control* controlUnderPointer() const;
+  // The control the left button went down on, while it is held; null otherwise.
+  const Control* heldControl() const { return pressed_; }
 
   // Adds an overlay in front of the controls and of the overlays added before it. The
   // window keeps a reference: the overlay must outlive it.

@@ -57,17 +57,30 @@ bool resolved(double separation, int slitWidth) {
 
 double fieldX(double offset) { return kFieldCentreX + offset * kFieldRadius / kHalfField; }
 
-bool inField(double offset) { return std::fabs(offset) < kHalfField; }
+std::optional<Segment> clipToField(Segment s) {
+  // Points p1 + t (p2 - p1) with |p - c| = r: the t of the two crossings, cut to 0..1.
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  const double fx = s.x1 - kFieldCentreX, fy = s.y1 - kFieldCentreY;
+  const double a = dx * dx + dy * dy;
+  const double b = 2 * (fx * dx + fy * dy);
+  const double c = fx * fx + fy * fy - double(kFieldRadius) * kFieldRadius;
+  if (a == 0) return c < 0 ? std::optional(s) : std::nullopt;
+  const double disc = b * b - 4 * a * c;
+  if (disc <= 0) return std::nullopt;
+  const double root = std::sqrt(disc);
+  const double t1 = std::max(0.0, (-b - root) / (2 * a));
+  const double t2 = std::min(1.0, (-b + root) / (2 * a));
+  if (t2 <= t1) return std::nullopt;
+  return Segment{s.x1 + t1 * dx, s.y1 + t1 * dy, s.x1 + t2 * dx, s.y1 + t2 * dy};
+}
 
 std::optional<Span> lineSpan(double x) {
-  const double dx = x - kFieldCentreX;
-  if (std::fabs(dx) >= kFieldRadius) return std::nullopt;
-  const double half = std::sqrt(double(kFieldRadius) * kFieldRadius - dx * dx);
-  Span s{std::max<double>(kLineTop, kFieldCentreY - half),
-         std::min<double>(kLineTop + kLineLength, kFieldCentreY + half)};
-  if (s.bottom <= s.top) return std::nullopt;
-  return s;
+  const auto cut = clipToField({x, double(kLineTop), x, double(kLineTop + kLineLength)});
+  if (!cut) return std::nullopt;
+  return Span{cut->y1, cut->y2};
 }
+
+bool inField(double offset) { return std::fabs(offset) < kHalfField; }
 
 double faceNormal(int face, double apex) {
   const double half = 90 - apex / 2;

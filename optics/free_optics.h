@@ -61,6 +61,11 @@ struct Span {
   double top = 0, bottom = 0;
 };
 std::optional<Span> lineSpan(double x);
+// A straight stroke cut to the disc; none if no part of it lies inside.
+struct Segment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::optional<Segment> clipToField(Segment s);
 // Whether something at `offset` degrees from the axis is within the field.
 bool inField(double offset);
 

@@ -9,6 +9,9 @@ EM_JS(void, page_begin,
       { Module.page.begin(view, dx, dy, dw, dh, wx, wy, ww, wh, back); });
 EM_JS(void, page_image, (const char* key, int x, int y, int w, int h),
       { Module.page.image(UTF8ToString(key), x, y, w, h); });
+EM_JS(void, page_turned_image,
+      (const char* key, int x, int y, int w, int h, double px, double py, double degrees),
+      { Module.page.turnedImage(UTF8ToString(key), x, y, w, h, px, py, degrees); });
 EM_JS(void, page_fill, (int x, int y, int w, int h, int colour),
       { Module.page.fill(x, y, w, h, colour); });
 EM_JS(void, page_line, (double x1, double y1, double x2, double y2, int width, int colour),
@@ -32,6 +35,14 @@ EM_ASYNC_JS(void, wait_for_box, (const char* prompt, const char* title, int erro
             { await Module.page.box(UTF8ToString(prompt), UTF8ToString(title), error); });
 void page_box(const char* prompt, const char* title, int error) {
   wait_for_box(prompt, title, error);
+}
+EM_ASYNC_JS(int, wait_for_answer,
+            (const char* prompt, const char* title, const char* yes, const char* no), {
+              return await Module.page.ask(UTF8ToString(prompt), UTF8ToString(title),
+                                           UTF8ToString(yes), UTF8ToString(no));
+            });
+int page_ask(const char* prompt, const char* title, const char* yes, const char* no) {
+  return wait_for_answer(prompt, title, yes, no);
 }
 EM_JS(void, page_show, (int view, int shown), { Module.page.show(view, shown); });
 EM_JS(void, page_halt, (), { Module.page.halt(); });

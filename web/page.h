@@ -11,6 +11,9 @@ void page_clip(int x, int y, int width, int height);
 void page_begin(int view, int designX, int designY, int designW, int designH, int windowX,
                 int windowY, int windowW, int windowH, int backColour);
 void page_image(const char* key, int x, int y, int width, int height);
+// A picture over the box, turned about a point by an angle in degrees, clockwise.
+void page_turned_image(const char* key, int x, int y, int width, int height, double pivotX,
+                       double pivotY, double degrees);
 void page_fill(int x, int y, int width, int height, int colour);
 void page_line(double x1, double y1, double x2, double y2, int width, int colour);
 void page_ellipse(int x, int y, int width, int height, int fill, int border, int borderWidth);
@@ -26,6 +29,8 @@ void page_end();
 
 // Shows a modal box in the page and returns once it is closed.
 void page_box(const char* prompt, const char* title, int error);
+// Asks a question in a modal box and returns 1 for the first answer, 0 for the second.
+int page_ask(const char* prompt, const char* title, const char* yes, const char* no);
 // A view was shown or hidden.
 void page_show(int view, int shown);
 // The program has ended: the page takes no more input.

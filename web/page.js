@@ -137,6 +137,16 @@
       const image = picture(key, width);
       if (image) ctx.drawImage(image, x, y, width, height);
     },
+    turnedImage(key, x, y, width, height, pivotX, pivotY, degrees) {
+      const image = picture(key, width);
+      if (!image) return;
+      ctx.save();
+      ctx.translate(pivotX, pivotY);
+      ctx.rotate((degrees * Math.PI) / 180);
+      ctx.translate(-pivotX, -pivotY);
+      ctx.drawImage(image, x, y, width, height);
+      ctx.restore();
+    },
     fill(x, y, width, height, rgb) {
       ctx.fillStyle = colour(rgb);
       ctx.fillRect(x, y, width, height);
@@ -194,6 +204,24 @@
       box.className = error ? 'error' : '';
       box.showModal();
       return new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
+    },
+    // A question in the same box: its one button says yes, a second one no. Resolves to
+    // 1 for yes; Enter and Escape say no, as the desktop's default and escape button does.
+    async ask(prompt, title, yes, no) {
+      const ok = box.querySelector('button');
+      const other = document.createElement('button');
+      ok.textContent = yes;
+      ok.value = 'yes';
+      other.textContent = no;
+      other.value = 'no';
+      other.autofocus = true;
+      ok.after(other);
+      box.returnValue = '';
+      await this.box(prompt, title, 0);
+      other.remove();
+      ok.textContent = info.ok;
+      ok.value = '';
+      return box.returnValue === 'yes' ? 1 : 0;
     },
     show(view, visible) {
       canvases[view].style.display = visible ? 'block' : 'none';

@@ -48,6 +48,13 @@ struct Executor {
     page_image(image.picture.data(), b.x, b.y, b.width, b.height);
   }
 
+  void operator()(const forms::TurnedImageItem& image) const {
+    const auto b = d.box(image.rect);
+    page_turned_image(image.picture.data(), b.x, b.y, b.width, b.height,
+                      d.originX + image.pivotX * d.perTwip, d.originY + image.pivotY * d.perTwip,
+                      image.degrees);
+  }
+
   void operator()(const forms::LineItem& line) const {
     // Aliased with flat caps: a line across or down covers whole device pixels, its
     // width centred on it the way the desktop rounds it (a 2-pixel hair at column 837

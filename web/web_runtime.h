@@ -20,6 +20,8 @@ class WebRuntime : public forms::Runtime {
   forms::Twips screenWidth() const override { return forms::Twips(kDesignWidth) * kTwips; }
   forms::Twips screenHeight() const override { return forms::Twips(kDesignHeight) * kTwips; }
   void MsgBox(std::string_view prompt, std::string_view title) override;
+  bool ask(std::string_view prompt, std::string_view title, std::string_view yes,
+           std::string_view no) override;
   void windowChanged(forms::Window& window, forms::WindowChange change) override;
 
  protected:

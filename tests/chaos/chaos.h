@@ -43,6 +43,10 @@ class Session {
   std::optional<std::string> apply(const Action& action);
   // The invariants on the present state alone.
   std::optional<std::string> checkState() const;
+  // Free measurement's own invariants on the present state, and on the turn an action made.
+  std::optional<std::string> checkFreeState() const;
+  std::optional<std::string> checkTurn(const Action& action, const forms::Control* pressed,
+                                       int before) const;
 
   // Everything the pointer can be aimed at: the rectangle of every label and image of
   // the bench, shown or hidden. Index by number for the generators.
