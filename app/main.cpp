@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDateTime>
+#include <optional>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -6,11 +8,37 @@
 #include "app/qt_runtime.h"
 #include "app/startup.h"
 #include "app/zoom.h"
+#include "bench/free_answers.h"
 #include "bench/program.h"
+#include "optics/free_apparatus.h"
 
 int main(int argc, char** argv) {
   const app::CommandLine commandLine(app::argumentList(argc, argv));
   if (const auto status = commandLine.exitStatus()) return *status;
+  // A bench number, 0 to 9999, given to --bench or --answers.
+  const auto benchNumber = [&](const char* option) -> std::optional<int> {
+    bool ok = false;
+    const int n = commandLine.value(QString::fromLatin1(option)).toInt(&ok);
+    if (ok && n >= optics::free::kLowestBench && n <= optics::free::kHighestBench) return n;
+    std::fprintf(stderr, "spectrolab: --%s takes a bench number from 0 to 9999, not '%s'; "
+                 "see 'spectrolab --help'\n", option,
+                 qPrintable(commandLine.value(QString::fromLatin1(option))));
+    return std::nullopt;
+  };
+  if (commandLine.isSet(QStringLiteral("answers"))) {
+    const auto n = benchNumber("answers");
+    if (!n) return 64;
+    std::fputs(bench::answersText(*n).c_str(), stdout);
+    return 0;
+  }
+  const QString mode = commandLine.value(QStringLiteral("mode"));
+  if (commandLine.isSet(QStringLiteral("mode")) && mode != "standard" && mode != "free") {
+    std::fprintf(stderr, "spectrolab: --mode takes 'standard' or 'free', not '%s'; "
+                 "see 'spectrolab --help'\n", qPrintable(mode));
+    return 64;
+  }
+  std::optional<int> bench;
+  if (commandLine.isSet(QStringLiteral("bench")) && !(bench = benchNumber("bench"))) return 64;
   app::ZoomSetting zoom;
   if (commandLine.isSet(QStringLiteral("zoom"))) {
     const QString value = commandLine.value(QStringLiteral("zoom"));
@@ -59,5 +87,9 @@ int main(int argc, char** argv) {
   runtime.attach(program.titleWindow);
   program.start();
   if (runtime.halted()) return 1;
+  // A bench the student switches to draws its number from the clock, unless one was given.
+  program.lab.benchSeed = std::uint64_t(QDateTime::currentMSecsSinceEpoch());
+  if (mode == "free")
+    program.lab.startFree(bench ? *bench : optics::free::benchFromSeed(program.lab.benchSeed++));
   return QApplication::exec();
 }
