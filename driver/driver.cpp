@@ -1,8 +1,11 @@
 #include "driver/driver.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
+#include "optics/free_optics.h"
 #include "optics/notebook.h"
 
 namespace driver {
@@ -73,6 +76,67 @@ bool Driver::recordTheWholeExperiment() {
     if (!turnTo(optics::kStraightThrough - step) || !readAndRecord(lab.upperVernier)) return false;
   for (const int step : optics::kGratingSteps)
     if (!turnTo(optics::kStraightThrough + step) || !readAndRecord(lab.lowerVernier)) return false;
+  return true;
+}
+
+}  // namespace driver
+
+namespace driver {
+
+namespace {
+
+// Where the arm's axis runs: from the stage's centre at the telescope's angle.
+struct Axis {
+  double x, y, angle;  // twips, and radians
+  Point at(double reach, double turn = 0) const {
+    return {forms::Twips(std::lround(x + reach * std::cos(angle + turn))),
+            forms::Twips(std::lround(y + reach * std::sin(angle + turn)))};
+  }
+};
+
+Axis armAxis(const bench::LabBench& lab) {
+  const forms::Rect s = lab.stageArea();
+  return {s.left + s.width / 2.0, s.top + s.height / 2.0,
+          lab.telescopeDegrees() * std::numbers::pi / 180};
+}
+
+// How far out along the arm the driver first tries to take hold of it, and how far in.
+constexpr double kFarthest = 4500;
+constexpr double kNearest = 1000;
+
+}  // namespace
+
+std::optional<Point> Driver::pointOnArm() const {
+  const Axis axis = armAxis(lab);
+  for (double reach = kFarthest; reach >= kNearest; reach -= 75) {
+    const Point p = axis.at(reach);
+    if (window.controlAt(p.x, p.y) == &lab.telescopeArm) return p;
+  }
+  return std::nullopt;
+}
+
+bool Driver::dragTelescope(double degrees, int steps) {
+  const auto from = pointOnArm();
+  if (!from) return false;
+  const Axis axis = armAxis(lab);
+  const double reach = std::hypot(from->x - axis.x, from->y - axis.y);
+  window.mouseDown(from->x, from->y, forms::kLeftButton);
+  Point to = *from;
+  for (int i = 1; i <= steps; ++i) {
+    to = axis.at(reach, degrees * i / steps * std::numbers::pi / 180);
+    window.mouseMove(to.x, to.y, forms::kLeftButton);
+  }
+  window.mouseUp(to.x, to.y, forms::kLeftButton);
+  return true;
+}
+
+bool Driver::turnTelescopeTo(int minutes) {
+  if (!dragTelescope((minutes - lab.telescopeAngle) / 60.0)) return false;
+  for (int clicks = 0; lab.telescopeAngle != minutes; ++clicks) {
+    if (clicks > 2 * optics::free::kDragStep) return false;
+    if (!press(lab.fineScrew, lab.telescopeAngle < minutes ? forms::kLeftButton : forms::kRightButton))
+      return false;
+  }
   return true;
 }
 

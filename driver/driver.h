@@ -99,6 +99,16 @@ class Driver {
   // window last, at 14. False if a step cannot be made.
   bool recordTheWholeExperiment();
 
+  // Free measurement. A point on the telescope's arm where a press takes hold of it, as far
+  // out along it as can be reached; none if the arm is covered everywhere.
+  std::optional<Point> pointOnArm() const;
+  // Takes hold of the arm and drags it so the pointer turns through so many degrees round
+  // the stage, in `steps` moves; false if the arm cannot be reached.
+  bool dragTelescope(double degrees, int steps = 1);
+  // Drags the telescope to within a drag step of an angle (minutes from straight through),
+  // then turns the fine-adjust screw until it stands there; false if it cannot get there.
+  bool turnTelescopeTo(int minutes);
+
   // The indices of an array's visible elements, e.g. visibleIndices(lab.spectrumLine).
   template <class T>
   static std::vector<int> visibleIndices(const forms::ControlArray<T>& parts) {

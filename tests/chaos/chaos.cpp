@@ -30,7 +30,7 @@ struct Session::Impl {
   std::size_t messages = 0;
 };
 
-Session::Session() : impl_(new Impl) {
+Session::Session(std::optional<int> freeBench) : impl_(new Impl) {
   for (const auto& c : impl_->program.benchWindow.controls())
     if (c->takesMouse()) impl_->targets.push_back(c.get());
   // Asked whether to give up what is on the stage or in the notebook for the other way of
@@ -39,6 +39,7 @@ Session::Session() : impl_(new Impl) {
   impl_->driver.runtime.answer = false;
   // The student starts on the title window; any press opens the bench.
   impl_->driver.openBench();
+  if (freeBench) impl_->program.lab.startFree(*freeBench);
 }
 
 Session::~Session() { delete impl_; }

@@ -34,7 +34,8 @@ std::string describe(const Action& action);
 // The bench after the title window was pressed, with a recording runtime.
 class Session {
  public:
-  Session();
+  // In free measurement on a bench number, or on the standard bench.
+  explicit Session(std::optional<int> freeBench = std::nullopt);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
