@@ -91,5 +91,13 @@ int main(int argc, char** argv) {
   program.lab.benchSeed = std::uint64_t(QDateTime::currentMSecsSinceEpoch());
   if (mode == "free")
     program.lab.startFree(bench ? *bench : optics::free::benchFromSeed(program.lab.benchSeed++));
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // For a test that works a whole free measurement through the screen: the notebook's
+  // results, once the program has closed.
+  if (const QByteArray results = qgetenv("SPECTROLAB_RESULTS"); !results.isEmpty())
+    if (std::FILE* f = std::fopen(results.constData(), "w")) {
+      std::fputs(bench::resultsText(program.lab).c_str(), f);
+      std::fclose(f);
+    }
+  return status;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bench/lab_bench.h"
 #include "optics/free_optics.h"
 #include "scene/free_texts.h"
 #include "scene/texts.h"
@@ -37,6 +38,14 @@ std::string answersText(int bench) {
     s += "  " + text::decimalText(fm::kMercury[std::size_t(image.line)].wavelength, 2) + "  " +
          text::decimalText(image.order, 0, true) + "  " + angle(image.angle) + "\n";
   }
+  return s;
+}
+
+std::string resultsText(const LabBench& b) {
+  std::string s;
+  if (const auto apex = b.freeNotebook.apex())
+    s += "apex " + text::decimalText(apex->apex / 60, 4) + "\n";
+  if (const auto d = b.freeNotebook.spacing()) s += "spacing " + text::decimalText(*d, 3) + "\n";
   return s;
 }
 
