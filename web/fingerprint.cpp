@@ -40,6 +40,10 @@ std::string fingerprint(const bench::LabBench& lab) {
       {"secondFaceX", lab.secondFaceX},
       {"firstImageHeight", lab.imageHeights.first},
       {"secondImageHeight", double(lab.imageHeights.second)},
+      {"free", double(lab.freeMode())},
+      {"bench", double(lab.apparatus.bench)},
+      {"telescopeAngle", double(lab.telescopeAngle)},
+      {"fieldEnlarged", double(lab.fieldEnlarged)},
   };
   for (const auto& [name, value] : variables) {
     out += ",\"";

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/free_answers.h"
 #include "bench/program.h"
+#include "optics/free_apparatus.h"
 #include "forms/error.h"
 #include "scene/pictures.h"
 #include "scene/scene.h"
@@ -90,6 +92,23 @@ EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int bu
 
 EMSCRIPTEN_KEEPALIVE int web_cursor(int id, double x, double y) {
   return int(view(id).cursorAt(x, y));
+}
+
+// Before the start: what a bench the student switches to draws its number from (the page's
+// bench number when it names one, the clock otherwise).
+EMSCRIPTEN_KEEPALIVE void web_seed(double seed) { page().program.lab.benchSeed = std::uint64_t(seed); }
+
+// After the start: free measurement on a bench number, or on one drawn from the seed (-1).
+EMSCRIPTEN_KEEPALIVE void web_free(int bench) {
+  bench::LabBench& lab = page().program.lab;
+  lab.startFree(bench >= 0 ? bench : optics::free::benchFromSeed(lab.benchSeed++));
+}
+
+// What free measurement's notebook has worked out, as bench::resultsText writes it.
+EMSCRIPTEN_KEEPALIVE const char* web_results() {
+  static std::string text;
+  text = bench::resultsText(page().program.lab);
+  return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_fingerprint() {

@@ -342,13 +342,20 @@
   }
   window.addEventListener('resize', () => requestAnimationFrame(layout));
   await fontLoaded;
+  // ?bench=N (0 to 9999) names the bench a teacher handed out; ?mode=free starts in free
+  // measurement. Without a number, a bench the student switches to draws one from the clock.
+  const params = new URLSearchParams(location.search);
+  const bench = /^\d{1,4}$/.test(params.get('bench') || '') ? Number(params.get('bench')) : -1;
+  module._web_seed(bench >= 0 ? bench : Date.now());
   module._web_start();
+  if (params.get('mode') === 'free') module._web_free(bench);
   layout();
   setCursor();
 
   // For tests and benchmarks: the state of the bench, and a planted fault.
   window.spectrolab = {
     fingerprint: () => JSON.parse(module.UTF8ToString(module._web_fingerprint())),
+    results: () => module.UTF8ToString(module._web_results()),
     plantFault: (part) => module.ccall('web_break', null, ['string'], [part]),
     // No handler runs or waits, and every frame asked for is drawn.
     settled: () => !busy && !waiting,

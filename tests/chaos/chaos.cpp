@@ -30,7 +30,8 @@ struct Session::Impl {
   std::size_t messages = 0;
 };
 
-Session::Session(std::optional<int> freeBench) : impl_(new Impl) {
+Session::Session(std::optional<int> freeBench, std::uint64_t benchSeed) : impl_(new Impl) {
+  impl_->program.lab.benchSeed = benchSeed;
   for (const auto& c : impl_->program.benchWindow.controls())
     if (c->takesMouse()) impl_->targets.push_back(c.get());
   // Asked whether to give up what is on the stage or in the notebook for the other way of

@@ -34,8 +34,9 @@ std::string describe(const Action& action);
 // The bench after the title window was pressed, with a recording runtime.
 class Session {
  public:
-  // In free measurement on a bench number, or on the standard bench.
-  explicit Session(std::optional<int> freeBench = std::nullopt);
+  // In free measurement on a bench number, or on the standard bench; a bench the student
+  // switches to draws its number from the seed.
+  explicit Session(std::optional<int> freeBench = std::nullopt, std::uint64_t benchSeed = 0);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
