@@ -85,45 +85,44 @@ namespace driver {
 
 namespace {
 
-// Where the arm's axis runs: from the stage's centre at the telescope's angle.
-struct Axis {
-  double x, y, angle;  // twips, and radians
-  Point at(double reach, double turn = 0) const {
-    return {forms::Twips(std::lround(x + reach * std::cos(angle + turn))),
-            forms::Twips(std::lround(y + reach * std::sin(angle + turn)))};
-  }
-};
-
-Axis armAxis(const bench::LabBench& lab) {
-  const forms::Rect s = lab.stageArea();
-  return {s.left + s.width / 2.0, s.top + s.height / 2.0,
-          lab.telescopeDegrees() * std::numbers::pi / 180};
-}
-
-// How far out along the arm the driver first tries to take hold of it, and how far in.
+// How far from the stage's centre the driver first tries to take hold of the arm, and
+// how far in.
 constexpr double kFarthest = 4500;
 constexpr double kNearest = 1000;
 
 }  // namespace
 
-std::optional<Point> Driver::pointOnArm() const {
-  const Axis axis = armAxis(lab);
+Point besideArm(const bench::LabBench& lab, double reach, double turn) {
+  const forms::Rect s = lab.stageArea();
+  const double a = (lab.telescopeDegrees() + turn) * std::numbers::pi / 180;
+  return {forms::Twips(std::lround(s.left + s.width / 2.0 + reach * std::cos(a))),
+          forms::Twips(std::lround(s.top + s.height / 2.0 + reach * std::sin(a)))};
+}
+
+std::optional<double> armReach(const bench::LabBench& lab) {
   for (double reach = kFarthest; reach >= kNearest; reach -= 75) {
-    const Point p = axis.at(reach);
-    if (window.controlAt(p.x, p.y) == &lab.telescopeArm) return p;
+    const Point p = besideArm(lab, reach);
+    if (lab.window.controlAt(p.x, p.y) == &lab.telescopeArm) return reach;
   }
   return std::nullopt;
 }
 
+std::optional<Point> Driver::pointOnArm() const {
+  const auto reach = armReach(lab);
+  if (!reach) return std::nullopt;
+  return besideArm(lab, *reach);
+}
+
 bool Driver::dragTelescope(double degrees, int steps) {
-  const auto from = pointOnArm();
-  if (!from) return false;
-  const Axis axis = armAxis(lab);
-  const double reach = std::hypot(from->x - axis.x, from->y - axis.y);
-  window.mouseDown(from->x, from->y, forms::kLeftButton);
-  Point to = *from;
+  const auto reach = armReach(lab);
+  if (!reach) return false;
+  const Point from = besideArm(lab, *reach);
+  window.mouseDown(from.x, from.y, forms::kLeftButton);
+  Point to = from;
+  const double start = lab.telescopeDegrees();
   for (int i = 1; i <= steps; ++i) {
-    to = axis.at(reach, degrees * i / steps * std::numbers::pi / 180);
+    // Round the stage from where the arm was taken hold of, however far it has turned.
+    to = besideArm(lab, *reach, start + degrees * i / steps - lab.telescopeDegrees());
     window.mouseMove(to.x, to.y, forms::kLeftButton);
   }
   window.mouseUp(to.x, to.y, forms::kLeftButton);

@@ -59,6 +59,12 @@ struct Point {
 // covered everywhere.
 std::optional<Point> pointOn(const forms::Window& window, const forms::Control& target);
 
+// Free measurement's telescope arm: a point `reach` twips out from the stage's centre and
+// `turn` degrees round past the arm; and how far out along the arm a press takes hold of
+// it, as far out as can be reached (none if the arm is covered everywhere).
+Point besideArm(const bench::LabBench& lab, double reach, double turn = 0);
+std::optional<double> armReach(const bench::LabBench& lab);
+
 // The program, started: the bench is loaded behind the title window.
 class Driver {
  public:
