@@ -68,7 +68,7 @@ Colour lineColour(const fm::GratingImage& image) {
   if (image.line < 0) return kWhiteImage;
   const fm::MercuryLine& hg = fm::kMercury[std::size_t(image.line)];
   // Faint lines glow less against the dark; none sinks into it.
-  return mix(kDark, rgb(hg.red, hg.green, hg.blue), std::clamp(0.3 + 0.7 * image.intensity, 0.0, 1.0));
+  return mix(kDark, rgb(hg.red, hg.green, hg.blue), std::clamp(0.55 + 0.45 * image.intensity, 0.0, 1.0));
 }
 
 void stroke(std::vector<Item>& out, const FieldPlace& at, fm::Segment s, Colour colour, int width) {

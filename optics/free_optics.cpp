@@ -49,7 +49,7 @@ std::vector<GratingImage> gratingImages(double spacing) {
   return images;
 }
 
-double imageWidth(int slitWidth) { return slitWidth * 1.5 / 60; }
+double imageWidth(int slitWidth) { return slitWidth / 60.0; }
 
 bool resolved(double separation, int slitWidth) {
   return std::fabs(separation) > imageWidth(slitWidth);

@@ -43,7 +43,7 @@ struct GratingImage {
 std::vector<GratingImage> gratingImages(double spacing);
 
 // --- The slit. Its width, 1 to 8, sets the width of each of its images. ---
-// The angular width of a slit image, in degrees: a slit width of 1 is 1.5′.
+// The angular width of a slit image, in degrees: a minute for each step of the slit's width.
 double imageWidth(int slitWidth);
 // Two images of the same width stand apart as two when a gap shows between them.
 bool resolved(double separation, int slitWidth);

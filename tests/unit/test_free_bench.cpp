@@ -147,10 +147,10 @@ TEST(FreeMeasurement, TheSlitSplitsOrMergesTheYellowDoublet) {
     }
     return bands;
   };
-  ASSERT_EQ(b.lab.slitWidth(), 2) << "the slit starts 3′ wide";
+  ASSERT_EQ(b.lab.slitWidth(), 2) << "the slit starts 2′ wide";
   EXPECT_EQ(yellowBands(), 2);
   for (int i = 0; i < 5; ++i) b.press(b.lab.slitKnob, forms::kLeftButton);
-  EXPECT_EQ(b.lab.slitWidth(), 7) << "10.5′ wide";
+  EXPECT_EQ(b.lab.slitWidth(), 7) << "7′ wide";
   EXPECT_EQ(yellowBands(), 1);
 }
 

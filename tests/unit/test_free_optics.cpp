@@ -103,11 +103,11 @@ TEST(FreeGrating, TheSlitResolvesTheYellowDoubletOnlyWhenNarrowEnough) {
     int linesPerMm, order, slit;
     bool split;
   };
-  // First order at 600 a millimetre the doublet is about 4.6′ apart; a slit of width w
-  // makes images 1.5′ w wide.
-  const Case cases[] = {{600, 1, 1, true}, {600, 1, 3, true},  {600, 1, 4, false},
-                        {600, 1, 8, false}, {600, 2, 6, true}, {300, 2, 4, false},
-                        {300, 1, 1, true},  {300, 1, 2, false}};
+  // First order at 600 a millimetre the doublet is about 4.6′ apart, at 300 about 2.2′; a
+  // slit of width w makes images w minutes wide.
+  const Case cases[] = {{600, 1, 1, true},  {600, 1, 4, true},  {600, 1, 5, false},
+                        {600, 1, 8, false}, {600, 2, 8, true},  {300, 1, 2, true},
+                        {300, 1, 3, false}, {300, 2, 4, true},  {300, 2, 5, false}};
   for (const Case& c : cases) {
     const double d = 1e6 / c.linesPerMm;
     const double separation = *fm::diffractionAngle(579.07, c.order, d) -
