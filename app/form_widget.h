@@ -32,6 +32,7 @@ class FormWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -47,6 +48,7 @@ class FormWidget : public QWidget {
   const ZoomSetting& zoom_;
   RepaintTracker tracker_;
   forms::Cursor cursor_;  // the one last set, so that an event sets it only if it changed
+  int wheelEighths_ = 0;  // the wheel's turn not yet a whole notch
   std::function<void(int)> firstPainted_;
 };
 

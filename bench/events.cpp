@@ -72,6 +72,8 @@ constexpr Binding<LabBench> kBench[] = {
     {"zhuanbi", Event::MouseMove, withEvent<&LabBench::dragTelescope>,
      "and dragging turns it in tenths of a degree"},
     {"zhuanbi", Event::Click, onBench<&LabBench::letGoOfTelescope>, "letting go ends the turn"},
+    {"zhuanbi", Event::Wheel, withEvent<&LabBench::wheelTelescope>,
+     "the wheel over the arm turns it a minute a notch"},
     {"shiye", Event::MouseDown, onBench<&LabBench::enlargeField>,
      "free measurement: a press on the field of view shows it enlarged over the bench"},
     {"fangda", Event::MouseDown, onBench<&LabBench::shrinkField>,

@@ -135,6 +135,10 @@ void LabBench::dragTelescope(const forms::MouseArgs& args) {
 
 void LabBench::letGoOfTelescope() { drag.reset(); }
 
+void LabBench::wheelTelescope(const forms::MouseArgs& args) {
+  if (onArm(*this, args.x, args.y)) turnTelescopeBy(args.notches * fm::kFineStep);
+}
+
 void LabBench::enlargeField() {
   fieldEnlarged = true;
   enlargedField.Visible = true;

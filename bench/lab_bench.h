@@ -127,6 +127,7 @@ class LabBench {
   void takeHoldOfTelescope(const forms::MouseArgs& args);
   void dragTelescope(const forms::MouseArgs& args);
   void letGoOfTelescope();
+  void wheelTelescope(const forms::MouseArgs& args);  // over the arm: a minute a notch
   void enlargeField();
   void shrinkField();
 

@@ -78,6 +78,8 @@ class Window {
   void mouseDown(Twips x, Twips y, int button, int shift = 0);
   void mouseUp(Twips x, Twips y, int button, int shift = 0);
   void mouseMove(Twips x, Twips y, int buttons = 0, int shift = 0);
+  // The wheel turned so many notches over a point: raises Wheel on what lies there.
+  void wheel(Twips x, Twips y, int notches);
 
   // Window operations.
   void Show();

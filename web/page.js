@@ -319,6 +319,12 @@
     // The browser also sends moves when what lies under a resting pointer changes; the
     // desktop sends none, and neither does the page.
     c.addEventListener('mousemove', (e) => at(e) && route(2, e, e.buttons & 7));
+    // A notch of the wheel is 100 pixels of scrolling in a browser; away from the student is up.
+    c.addEventListener('wheel', (e) => {
+      e.preventDefault();
+      const notches = -Math.trunc(e.deltaY / 100);
+      if (notches !== 0) route(3, e, notches);
+    }, { passive: false });
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('auxclick', (e) => e.preventDefault());
   }

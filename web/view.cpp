@@ -189,6 +189,9 @@ void View::mouse(Mouse kind, double x, double y, int buttons, int shift) {
     case Mouse::Move:
       window_.mouseMove(tx, ty, buttons, shift);
       break;
+    case Mouse::Wheel:
+      window_.wheel(tx, ty, buttons);
+      break;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "chaos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <sstream>
@@ -28,12 +29,22 @@ struct Session::Impl {
   bench::Program& program = driver.program;
   std::vector<const forms::Control*> targets;
   std::size_t messages = 0;
+  bool keepsMode = true;
 };
 
-Session::Session(std::optional<int> freeBench, std::uint64_t benchSeed) : impl_(new Impl) {
+Session::Session(std::optional<int> freeBench, std::uint64_t benchSeed, bool keepsMode)
+    : impl_(new Impl) {
   impl_->program.lab.benchSeed = benchSeed;
+  impl_->keepsMode = keepsMode;
+  // A standard session that keeps its way of working aims at the standard bench's parts
+  // only: free measurement's are hidden there, and the switch is never pressed.
+  const bench::LabBench& lab = impl_->program.lab;
+  const forms::Control* freeParts[] = {&lab.modeSwitch, &lab.fineScrew, &lab.telescopeArm,
+                                       &lab.fieldOfView, &lab.enlargedField};
+  const bool standardOnly = !freeBench && keepsMode;
   for (const auto& c : impl_->program.benchWindow.controls())
-    if (c->takesMouse()) impl_->targets.push_back(c.get());
+    if (c->takesMouse() && !(standardOnly && std::count(std::begin(freeParts), std::end(freeParts), c.get())))
+      impl_->targets.push_back(c.get());
   // Asked whether to give up what is on the stage or in the notebook for the other way of
   // working, the student says no: the bench changes ways only from a clean state, and an
   // experiment under way goes on.
@@ -148,8 +159,12 @@ std::optional<std::string> Session::checkFreeState() const {
   return std::nullopt;
 }
 
-std::optional<std::string> Session::apply(const Action& a) {
+std::optional<std::string> Session::apply(const Action& given) {
   forms::Window& w = impl_->program.benchWindow;
+  Action a = given;
+  if (impl_->keepsMode && a.gesture != Gesture::Move &&
+      w.controlAt(a.x, a.y) == &impl_->program.lab.modeSwitch)
+    a.gesture = Gesture::Move;
   const bench::LabBench& f = impl_->program.lab;
   const Heights before{f.imageHeights.first, f.imageHeights.second};
   const bool freeBefore = f.freeMode();
@@ -167,6 +182,10 @@ std::optional<std::string> Session::apply(const Action& a) {
       pressed = w.controlAt(a.x, a.y);
       w.mouseDown(a.x, a.y, a.button);
       w.mouseUp(a.x, a.y, a.button);
+      break;
+    case Gesture::Wheel:
+      pressed = w.controlAt(a.x, a.y);
+      w.wheel(a.x, a.y, a.button);
       break;
     case Gesture::Drag:
       pressed = w.controlAt(a.x, a.y);
@@ -222,7 +241,9 @@ std::optional<std::string> Session::checkTurn(const Action& a, const forms::Cont
   namespace fm = optics::free;
   const bench::LabBench& f = impl_->program.lab;
   int expected = before;
-  if (pressed == &f.fineScrew) {  // a press, or the press a drag starts with
+  if (a.gesture == Gesture::Wheel && pressed == &f.telescopeArm && f.telescopeAngle != before)
+    expected = fm::turned(before, a.button * fm::kFineStep);
+  if (pressed == &f.fineScrew && a.gesture != Gesture::Wheel) {  // a press, or a drag's
     const int button = a.gesture == Gesture::Drag ? forms::kLeftButton : a.button;
     if (button == forms::kLeftButton) expected = fm::turned(before, fm::kFineStep);
     if (button == forms::kRightButton) expected = fm::turned(before, -fm::kFineStep);
@@ -251,6 +272,9 @@ std::string describe(const Action& a) {
       break;
     case Gesture::Drag:
       s << "drag from " << a.x << "," << a.y << " to " << a.x2 << "," << a.y2;
+      break;
+    case Gesture::Wheel:
+      s << "wheel of " << a.button << " notches at " << a.x << "," << a.y;
       break;
   }
   return s.str();
@@ -307,6 +331,10 @@ Action Generator::next() {
     a.gesture = Gesture::Press;
     constexpr int kButtons[] = {forms::kLeftButton, forms::kRightButton, forms::kMiddleButton};
     a.button = kButtons[below(3)];
+  } else if (session_.lab().freeMode() && roll < 95) {
+    // The wheel only where it turns something, so that the standard bench's sequences stay.
+    a.gesture = Gesture::Wheel;
+    a.button = below(7) - 3;
   } else {
     a.gesture = Gesture::Drag;
     a.button = forms::kLeftButton;

@@ -18,11 +18,12 @@ enum class Gesture {
   Move,   // the pointer passes over a point
   Press,  // a press and release of one button on one point (with the left: a click)
   Drag,   // the left button goes down on one point and comes up on another
+  Wheel,  // the wheel turns over a point (drawn in free measurement only)
 };
 
 struct Action {
   Gesture gesture = Gesture::Move;
-  int button = 0;  // for Press: 1, 2 or 4
+  int button = 0;  // for Press: 1, 2 or 4; for Wheel: the notches
   forms::Twips x = 0;
   forms::Twips y = 0;
   forms::Twips x2 = 0;  // for Drag: where the button comes up
@@ -35,8 +36,11 @@ std::string describe(const Action& action);
 class Session {
  public:
   // In free measurement on a bench number, or on the standard bench; a bench the student
-  // switches to draws its number from the seed.
-  explicit Session(std::optional<int> freeBench = std::nullopt, std::uint64_t benchSeed = 0);
+  // switches to draws its number from the seed. A session that keeps its way of working
+  // never presses the two-way switch (a press there becomes a move), so that its events
+  // all go to the way of working it tests; one that does not may switch at any time.
+  explicit Session(std::optional<int> freeBench = std::nullopt, std::uint64_t benchSeed = 0,
+                   bool keepsMode = true);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -68,7 +68,7 @@ TEST(FreeMeasurement, TheSwitchAsksOnlyWithSomethingToLoseAndEachWayKeepsItsNote
   EXPECT_EQ(b.window.draw().items, fresh.window.draw().items);
 }
 
-TEST(FreeMeasurement, TheFineScrewTurnsAMinuteAClickAndADragInTenthsOfADegree) {
+TEST(FreeMeasurement, TheFineScrewAndTheWheelTurnAMinuteAndADragTenthsOfADegree) {
   FreeBench b;
   b.press(b.lab.fineScrew, forms::kLeftButton);
   b.press(b.lab.fineScrew, forms::kLeftButton);
@@ -80,6 +80,14 @@ TEST(FreeMeasurement, TheFineScrewTurnsAMinuteAClickAndADragInTenthsOfADegree) {
   ASSERT_TRUE(b.dragTelescope(-0.05));
   EXPECT_EQ(b.lab.telescopeAngle, 613) << "less than a step turns nothing";
   b.turnTo(-3725);
+  b.turnTo(4411);
+  // The wheel over the arm turns it a minute a notch; beside the arm, nothing.
+  const auto onArm = *b.pointOnArm();
+  b.window.wheel(onArm.x, onArm.y, 3);
+  b.window.wheel(onArm.x, onArm.y, -1);
+  EXPECT_EQ(b.lab.telescopeAngle, 4413);
+  b.window.wheel(onArm.x + 600, onArm.y + 600, 5);
+  EXPECT_EQ(b.lab.telescopeAngle, 4413);
   b.turnTo(4411);
   // A drag that starts off the arm turns nothing, even across it.
   const auto arm = *b.pointOnArm();

@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
 
   const int benchNumber = argc > 3 ? std::atoi(argv[3]) : 0;
   const bool free = argc > 4 && std::string(argv[4]) == "free";
-  chaos::Session session(free ? std::optional(benchNumber) : std::nullopt, std::uint64_t(benchNumber));
+  // The page's student may take the two-way switch at any time.
+  chaos::Session session(free ? std::optional(benchNumber) : std::nullopt,
+                         std::uint64_t(benchNumber), false);
   chaos::Generator generator(seed, session);
   forms::Window& bench = session.lab().window;
   auto& runtime = dynamic_cast<driver::HeadlessRuntime&>(bench.runtime());
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
     if (a.gesture == chaos::Gesture::Press) {
       down(at, a.button);
       up(at, a.button);
+    } else if (a.gesture == chaos::Gesture::Wheel) {
+      step("wheel", at, a.button, [&](int x, int y, int n) { bench.wheel(x, y, n); });
     } else if (a.gesture == chaos::Gesture::Drag) {
       down(at, forms::kLeftButton);
       // With a box open the student lets go where the press was.
