@@ -52,7 +52,7 @@ for (const { seed, mode } of runs) {
         if (kind === 'move' && !open) await page.mouse.move(x, y);
         if (kind === 'down' && !open) await page.mouse.down({ button: buttons[button] });
         if (kind === 'up') await page.mouse.up({ button: buttons[button] });
-        if (kind === 'wheel' && !open) await page.mouse.wheel({ deltaY: -100 * button });
+        if (kind === 'wheel' && !open) await page.mouse.wheel(0, -100 * button);
         await waitUntil('the gesture to be taken', () => page.evaluate(() => window.spectrolab.settled() || document.getElementById('box').open));
       }
       while (await boxShown(page)) seen.push(await answerBox(page));
