@@ -42,8 +42,8 @@ bool PictureBook::load(QString* error) {
     pictures.hotY = c.hotY;
     for (const int scale : scene::kScales) {
       const QString path = QString::fromStdString(scene::resourcePath(c, scale));
-      pictures.image[scale] = QImage(path);
-      if (pictures.image[scale].isNull()) {
+      pictures.at(scale) = QImage(path);
+      if (pictures.at(scale).isNull()) {
         *error = "missing cursor picture " + path;
         return false;
       }
@@ -101,7 +101,7 @@ QCursor PictureBook::cursor(forms::Cursor cursor, double zoom, double density) c
   const auto it = cursors_.find(int(cursor));
   if (it == cursors_.end()) return QCursor(Qt::ArrowCursor);
   const int scale = pictureScale(zoom, density);
-  const QImage& image = it->image[scale];
+  const QImage& image = it->at(scale);
   const int side = int(std::lround(scene::kCursorSize * zoom * density));
   QPixmap pixmap = QPixmap::fromImage(
       side == image.width() ? image

@@ -12,9 +12,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <iterator>
 #include <string_view>
 
 #include "forms/types.h"
+#include "scene/pictures.h"
 
 namespace app {
 
@@ -50,7 +52,10 @@ class PictureBook {
   // Filled in as pictures are decoded, behind a const interface: painting only reads.
   mutable QHash<QString, Entry> pictures_;
   struct CursorPictures {
-    QImage image[3];  // by scale, 1 and 2
+    static_assert(scene::kScales[1] == scene::kScales[0] + 1, "the scales are 1 and 2");
+    QImage image[std::size(scene::kScales)];  // one a scale, in the order of kScales
+    const QImage& at(int scale) const { return image[scale - scene::kScales[0]]; }
+    QImage& at(int scale) { return image[scale - scene::kScales[0]]; }
     int hotX = 0, hotY = 0;
   };
   QHash<int, CursorPictures> cursors_;

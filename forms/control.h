@@ -30,7 +30,7 @@ class Control {
 
   const std::string& name() const { return name_; }
   int index() const { return index_; }
-  // "tui(3)" or "Label1": how errors and tests name a control.
+  // Its key, with the index for an array's element: how errors name a control.
   std::string displayName() const;
 
   // The rectangle the control stands in, in twips.

@@ -164,8 +164,8 @@ void drawCloth(QImage& image, const Fonts&) {
   // Both patches stretch the one picture over their rectangles, each by its own amount;
   // drawn at the mean of the two, the threads come out within a tenth of the tray's.
   double x = 1, y = 1;
-  for (const char* patch : {"Image5", "Image4"}) {
-    const QRectF r = controlInPicture(patch, kNo, benchControl("Image1").rect);
+  for (const std::string_view patch : {scene::part::prismCover, scene::part::gratingCover}) {
+    const QRectF r = controlInPicture(patch, kNo, benchControl(scene::part::tray).rect);
     x *= r.width() / area(image).width();
     y *= r.height() / area(image).height();
   }
@@ -174,9 +174,9 @@ void drawCloth(QImage& image, const Fonts&) {
 }
 
 void drawTray(QImage& image, const Fonts&) {
-  const forms::Rect tray = benchControl("Image1").rect;
-  const QRectF prismSpot = controlInPicture("Label6", kNo, tray);
-  const QRectF gratingSpot = controlInPicture("Label8", kNo, tray);
+  const forms::Rect tray = benchControl(scene::part::tray).rect;
+  const QRectF prismSpot = controlInPicture(scene::part::prismInTray, kNo, tray);
+  const QRectF gratingSpot = controlInPicture(scene::part::gratingInTray, kNo, tray);
 
   QPainter p(&image);
   prepare(p);
@@ -203,16 +203,16 @@ void drawTray(QImage& image, const Fonts&) {
 }
 
 void drawLampTable(QImage& image, const Fonts&) {
-  const forms::Rect picture = benchControl("Image3").rect;
+  const forms::Rect picture = benchControl(scene::part::lampTable).rect;
   const QPointF centre = stageCentreIn(picture);
-  const QRectF lampSwitch = controlInPicture("Label12", kNo, picture);
-  const QRectF slit = controlInPicture("Label22", kNo, picture);
-  const QRectF glow = controlInPicture("gongd", kNo, picture);
-  const QRectF screwA = controlInPicture("Label13", 0, picture);
-  const QRectF screwB = controlInPicture("Label14", 0, picture);
-  const QRectF screwC = controlInPicture("Label15", 0, picture);
-  const QRectF upperVernier = controlInPicture("label20", kNo, picture);
-  const QRectF lowerVernier = controlInPicture("label21", kNo, picture);
+  const QRectF lampSwitch = controlInPicture(scene::part::lampSwitch, kNo, picture);
+  const QRectF slit = controlInPicture(scene::part::slitKnob, kNo, picture);
+  const QRectF glow = controlInPicture(scene::part::glow, kNo, picture);
+  const QRectF screwA = controlInPicture(scene::part::screwA, 0, picture);
+  const QRectF screwB = controlInPicture(scene::part::screwB, 0, picture);
+  const QRectF screwC = controlInPicture(scene::part::screwC, 0, picture);
+  const QRectF upperVernier = controlInPicture(scene::part::upperVernier, kNo, picture);
+  const QRectF lowerVernier = controlInPicture(scene::part::lowerVernier, kNo, picture);
 
   QPainter p(&image);
   prepare(p);
@@ -273,10 +273,10 @@ void drawLampTable(QImage& image, const Fonts&) {
 }
 
 void drawStage(QImage& image, const Fonts&) {
-  const forms::Rect picture = benchControl("Image2").rect;
-  const QRectF a = controlInPicture("Label13", 1, picture);
-  const QRectF b = controlInPicture("Label14", 1, picture);
-  const QRectF c = controlInPicture("Label15", 1, picture);
+  const forms::Rect picture = benchControl(scene::part::stagePlate).rect;
+  const QRectF a = controlInPicture(scene::part::screwA, 1, picture);
+  const QRectF b = controlInPicture(scene::part::screwB, 1, picture);
+  const QRectF c = controlInPicture(scene::part::screwC, 1, picture);
   const QPointF centre = circumcentre(a.center(), b.center(), c.center());
   const double screws = QLineF(centre, a.center()).length();
   // Room on the lower right for the shadow.

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "forms/layout.h"
+#include "scene/parts.h"
 #include "scene/scene.h"
 
 namespace artgen {
@@ -66,7 +67,7 @@ const forms::ControlRow& benchControl(std::string_view name, int index = forms::
 // A bench rectangle (twips) in the pixel coordinates of a picture lying at `picture`.
 QRectF toPicture(const forms::Rect& rect, const forms::Rect& picture);
 QRectF controlInPicture(std::string_view name, int index, const forms::Rect& picture);
-// The centre of the stage (the middle of the `xianshi` hotspot) in a picture's pixels.
+// The centre of the stage (the middle of its hotspot) in a picture's pixels.
 QPointF stageCentreIn(const forms::Rect& picture);
 // How far from the stage centre the collimator's and the telescope's objectives end, in
 // pixels: just clear of the levelling screws on the table view.

@@ -66,14 +66,14 @@ QRectF controlInPicture(std::string_view name, int index, const forms::Rect& pic
 }
 
 QPointF stageCentreIn(const forms::Rect& picture) {
-  return controlInPicture("xianshi", forms::kNoIndex, picture).center();
+  return controlInPicture(scene::part::stage, forms::kNoIndex, picture).center();
 }
 
 double objectiveReach() {
-  const forms::Rect table = benchControl("Image3").rect;
+  const forms::Rect table = benchControl(scene::part::lampTable).rect;
   const QPointF centre = stageCentreIn(table);
   double reach = 0;
-  for (const char* screw : {"Label13", "Label14", "Label15"}) {
+  for (const std::string_view screw : {scene::part::screwA, scene::part::screwB, scene::part::screwC}) {
     const QRectF spot = controlInPicture(screw, 0, table);
     reach = std::max(reach, QLineF(centre, spot.center()).length() + spot.width() / 2);
   }

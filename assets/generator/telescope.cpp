@@ -96,7 +96,7 @@ void drawTelescope(QImage& image, const scene::TelescopeView& view, bool castSha
   p.drawPolygon(QPolygonF{lens + side * 11, lens - side * 11, lens - side * 11 + u * 1.4,
                           lens + side * 11 + u * 1.4});
   if (const std::optional<int> index = elevationScrew(view.position)) {
-    const QRectF spot = controlInPicture("tiao", *index, view.picture);
+    const QRectF spot = controlInPicture(scene::part::elevationScrew, *index, view.picture);
     if (area(image).contains(spot.center())) {
       const QPointF knob = spot.center();
       const QPointF foot = stage + u * QPointF::dotProduct(knob - stage, u);

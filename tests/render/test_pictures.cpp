@@ -12,21 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_fixture.h"
 #include "render_support.h"
 #include "scene/pictures.h"
 #include "scene/scene.h"
 
 namespace {
 
-using forms::kNoIndex;
+using testing_support::Bench;
+using testing_support::Part;
 
 QString qpath(const std::string& path) { return QString::fromStdString(path); }
-
-const forms::ControlRow& benchControl(std::string_view name, int index) {
-  for (const forms::ControlRow& c : scene::benchWindow().controls)
-    if (c.name == name && c.index == index) return c;
-  throw std::out_of_range("no control " + std::string(name));
-}
 
 QRect pixels(const forms::Rect& r) {
   constexpr int k = forms::kTwipsPerPixel;
@@ -89,37 +85,35 @@ TEST(Pictures, TransparentOnesAreCutOutAtTheCornersAndOpaqueOnesNowhere) {
 bool isCloth(QRgb c) { return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60; }
 
 struct Lies {
-  const char* hotspot;
-  int index;
-  const char* picture;
-  int pictureIndex;
+  Part hotspot;
+  Part picture;
   // The hotspot reaches past the picture's edge: only the part they share is judged.
   bool partly = false;
 };
 
 const Lies kLiesOver[] = {
-    {"Label6", kNoIndex, "Image1", kNoIndex},   // the prism in the tray
-    {"Label8", kNoIndex, "Image1", kNoIndex},   // the grating in the tray
-    {"Label12", kNoIndex, "Image3", kNoIndex},  // the lamp switch
-    {"Label22", kNoIndex, "Image3", kNoIndex},  // the slit screw
-    {"gongd", kNoIndex, "Image3", kNoIndex},    // the glow on the lamp's window
-    {"xianshi", kNoIndex, "Image3", kNoIndex},  // the stage centre
-    {"san", kNoIndex, "Image3", kNoIndex},      // the prism set on the stage
-    {"guang", kNoIndex, "Image3", kNoIndex},    // the grating set on the stage
-    {"Label13", 0, "Image3", kNoIndex},         // screws a, b, c on the table
-    {"Label14", 0, "Image3", kNoIndex},
-    {"Label15", 0, "Image3", kNoIndex},
-    {"label20", kNoIndex, "Image3", kNoIndex},  // the vernier windows
-    {"label21", kNoIndex, "Image3", kNoIndex},
-    {"Label13", 1, "Image2", kNoIndex},  // screws a, b, c on the stage top view
-    {"Label14", 1, "Image2", kNoIndex},
-    {"Label15", 1, "Image2", kNoIndex},
-    {"tiao", 2, "wang", 1, true},  // the elevation screw at the upper positions
-    {"tiao", 2, "wang", 2, true},
-    {"tiao", 2, "wang", 3, true},
-    {"tiao", 1, "wang", 17, true},  // and at the lower ones
-    {"tiao", 1, "wang", 18, true},
-    {"tiao", 1, "wang", 19, true},
+    {PART(prismInTray), PART(tray)},
+    {PART(gratingInTray), PART(tray)},
+    {PART(lampSwitch), PART(lampTable)},
+    {PART(slitKnob), PART(lampTable)},
+    {PART(glow), PART(lampTable)},  // the glow on the lamp's window
+    {PART(stage), PART(lampTable)},
+    {PART(prismOnStage), PART(lampTable)},
+    {PART(gratingOnStage), PART(lampTable)},
+    {PART(screwA(0)), PART(lampTable)},  // screws a, b, c on the table
+    {PART(screwB(0)), PART(lampTable)},
+    {PART(screwC(0)), PART(lampTable)},
+    {PART(upperVernier), PART(lampTable)},
+    {PART(lowerVernier), PART(lampTable)},
+    {PART(screwA(1)), PART(stagePlate)},  // screws a, b, c on the stage top view
+    {PART(screwB(1)), PART(stagePlate)},
+    {PART(screwC(1)), PART(stagePlate)},
+    {PART(elevationScrew(2)), PART(telescopeView(1)), true},  // by the upper positions
+    {PART(elevationScrew(2)), PART(telescopeView(2)), true},
+    {PART(elevationScrew(2)), PART(telescopeView(3)), true},
+    {PART(elevationScrew(1)), PART(telescopeView(17)), true},  // and by the lower ones
+    {PART(elevationScrew(1)), PART(telescopeView(18)), true},
+    {PART(elevationScrew(1)), PART(telescopeView(19)), true},
 };
 
 struct Coverage {
@@ -129,10 +123,10 @@ struct Coverage {
 };
 
 // How much of a rectangle of the bench is covered by drawn pixels of a picture there.
-Coverage coverage(const QRect& spot, const forms::ControlRow& under) {
+Coverage coverage(const QRect& spot, const forms::Image& under) {
   const scene::Picture& picture = scene::picture(under.picture);
   const QImage image = render_support::pictures().picture(under.picture).toImage();
-  const QRect at = pixels(under.rect);
+  const QRect at = pixels(under.bounds());
   Coverage c;
   c.area = spot.width() * spot.height();
   const QRect shared = spot.intersected(at);
@@ -149,17 +143,20 @@ Coverage coverage(const QRect& spot, const forms::ControlRow& under) {
 }
 
 TEST(Pictures, EveryHotspotLiesOnThePartItStandsFor) {
-  auto rows = std::vector<Lies>(std::begin(kLiesOver), std::end(kLiesOver));
+  Bench b;
+  std::vector<std::pair<const forms::Control*, const forms::Control*>> pairs;
+  for (const Lies& row : kLiesOver) pairs.push_back({&b[row.hotspot], &b[row.picture]});
   // The telescope's hotspot lies over the eyepiece of its own view, at every position;
   // at some positions it reaches a little past the picture's edge.
-  for (int i = 1; i <= 19; ++i) rows.push_back({"tui", i, "wang", i, true});
-  for (const Lies& row : rows) {
-    SCOPED_TRACE(std::string(row.hotspot) + "(" + std::to_string(row.index) + ") over " +
-                 row.picture + "(" + std::to_string(row.pictureIndex) + ")");
-    const QRect spot = pixels(benchControl(row.hotspot, row.index).rect);
-    const Coverage c = coverage(spot, benchControl(row.picture, row.pictureIndex));
+  for (int i = 1; i <= 19; ++i) pairs.push_back({&b.lab.telescopeHandle(i), &b.lab.telescopeView(i)});
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const auto [hotspot, picture] = pairs[i];
+    const bool partly = i >= std::size(kLiesOver) || kLiesOver[i].partly;
+    SCOPED_TRACE(hotspot->displayName() + " over " + picture->displayName());
+    const QRect spot = pixels(hotspot->bounds());
+    const Coverage c = coverage(spot, dynamic_cast<const forms::Image&>(*picture));
     ASSERT_GT(c.judged, 0) << "the picture does not reach the hotspot";
-    if (!row.partly) {
+    if (!partly) {
       EXPECT_EQ(c.judged, c.area) << "the hotspot reaches off the picture";
     }
     EXPECT_GE(c.drawn * 10, c.judged * 3) << c.drawn << " of " << c.judged << " pixels drawn";
@@ -168,10 +165,11 @@ TEST(Pictures, EveryHotspotLiesOnThePartItStandsFor) {
 
 TEST(Pictures, TheClothPatchesHideTheTrayElementsWhollyAndOnlyThem) {
   // Each patch covers its element's hotspot, and the prism's patch leaves the grating be.
-  const QRect prism = pixels(benchControl("Label6", kNoIndex).rect);
-  const QRect grating = pixels(benchControl("Label8", kNoIndex).rect);
-  const QRect prismPatch = pixels(benchControl("Image5", kNoIndex).rect);
-  const QRect gratingPatch = pixels(benchControl("Image4", kNoIndex).rect);
+  Bench b;
+  const QRect prism = pixels(b.lab.prismInTray.bounds());
+  const QRect grating = pixels(b.lab.gratingInTray.bounds());
+  const QRect prismPatch = pixels(b.lab.prismCover.bounds());
+  const QRect gratingPatch = pixels(b.lab.gratingCover.bounds());
   EXPECT_TRUE(prismPatch.contains(prism));
   EXPECT_TRUE(gratingPatch.contains(grating));
   EXPECT_FALSE(prismPatch.intersects(grating));
