@@ -91,7 +91,7 @@ void LabBench::switchMode() {
   const bool somethingToLose = onStage() != optics::Element::None ||
                                (freeMode() ? !freeNotebook.empty() : !notebook.empty());
   if (somethingToLose &&
-      !window.runtime().ask(scene::text::kSwitchModeQuestion, scene::text::kSwitchModeTitle,
+      !window.runtime().ask(scene::text::kSwitchModeQuestion, scene::text::kHint,
                             scene::text::kYes, scene::text::kNo))
     return;
   if (freeMode()) {

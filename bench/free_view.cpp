@@ -158,7 +158,7 @@ void drawModeSwitch(std::vector<Item>& out, const LabBench& b) {
     if (chosen) roundedRect(out, inset(halves[i], pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3), kChosenLit, kChosenShaded);
     const Twips width = pixels(int(names[i].size() / 3) * pixelSize(kSwitchPoints));
     out.push_back(textItem({halves[i].left + (halves[i].width - width) / 2, halves[i].top + pixels(4),
-                            width + pixels(2), halves[i].height},
+                            width + pixels(2), halves[i].height - pixels(4)},
                            names[i], family, kSwitchPoints, chosen ? kChosenPrint : kPrint, chosen));
   }
 }

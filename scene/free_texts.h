@@ -11,8 +11,8 @@ namespace scene::text {
 // The two-way switch between the ways of working.
 inline constexpr std::string_view kStandardMode = "标准";
 inline constexpr std::string_view kFreeMode = "自由测量";
-// Switching with something on the stage or in the notebook asks first.
-inline constexpr std::string_view kSwitchModeTitle = "切换实验方式";
+// Switching with something on the stage or in the notebook asks first, under the title of
+// the bench's other hints (kHint).
 inline constexpr std::string_view kSwitchModeQuestion =
     "切换后实验台回到初始状态，载物台上的元件将取下。继续吗？";
 inline constexpr std::string_view kYes = "是";

@@ -68,6 +68,27 @@ TEST(FreeMeasurement, TheSwitchAsksOnlyWithSomethingToLoseAndEachWayKeepsItsNote
   EXPECT_EQ(b.window.draw().items, fresh.window.draw().items);
 }
 
+// On the standard bench free measurement adds nothing to the picture but the switch: every
+// item it draws lies within the switch's rectangle, and its parts stay hidden.
+TEST(FreeMeasurement, TheStandardBenchShowsOnlyTheSwitchOfIt) {
+  Bench b;
+  b.openBench();
+  for (const forms::Control* part : {&b.lab.fineScrew, &b.lab.telescopeArm, &b.lab.fieldOfView,
+                                     &b.lab.enlargedField})
+    EXPECT_FALSE(part->Visible) << part->displayName();
+  const forms::Rect sw = b.lab.modeSwitch.rect;
+  int items = 0;
+  for (const forms::DrawItem& d : b.window.draw().items) {
+    if (d.owner != forms::overlayOwner(2)) continue;  // the third view: free measurement's
+    ++items;
+    const forms::Rect r = forms::reach(d.item);
+    EXPECT_TRUE(r.left >= sw.left - 30 && r.top >= sw.top - 30 &&
+                r.left + r.width <= sw.left + sw.width + 30 && r.top + r.height <= sw.top + sw.height + 30)
+        << "an item at " << r.left << "," << r.top << " " << r.width << "x" << r.height;
+  }
+  EXPECT_GT(items, 0) << "the switch is drawn";
+}
+
 TEST(FreeMeasurement, TheFineScrewAndTheWheelTurnAMinuteAndADragTenthsOfADegree) {
   FreeBench b;
   b.press(b.lab.fineScrew, forms::kLeftButton);
