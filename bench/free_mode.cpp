@@ -76,11 +76,10 @@ void LabBench::startFree(int bench) {
   telescopeAngle = 0;
   drag.reset();
   fieldEnlarged = false;
-  // The telescope is one arm drawn at its angle, not a picture at each position.
-  for (int i = optics::kFirstPosition; i <= optics::kLastPosition; ++i) {
-    telescopeView(i).Visible = false;
-    telescopeHandle(i).Visible = false;
-  }
+  // The telescope is one arm drawn at its angle, not the picture at a position: the start
+  // state shows only the start position's, which goes.
+  telescopeView(telescopePosition).Visible = false;
+  telescopeHandle(telescopePosition).Visible = false;
   fineScrew.Visible = true;
   telescopeArm.Visible = true;
   fieldOfView.Visible = true;

@@ -20,12 +20,8 @@ using namespace drawing;
 namespace fm = optics::free;
 namespace text = scene::text;
 
-constexpr Colour kSwitchEdge = rgb(0x8E, 0x95, 0x9E);
-constexpr Colour kSwitchLit = rgb(0xFF, 0xFF, 0xFF);
-constexpr Colour kSwitchShaded = rgb(0xD3, 0xD7, 0xDD);
 constexpr Colour kChosenLit = rgb(0x3D, 0x6F, 0xC4);
 constexpr Colour kChosenShaded = rgb(0x22, 0x4E, 0x9A);
-constexpr Colour kPrint = rgb(0x4A, 0x4F, 0x57);
 constexpr Colour kChosenPrint = rgb(0xFF, 0xFF, 0xFF);
 constexpr double kSwitchPoints = 9;
 
@@ -145,9 +141,8 @@ void drawField(std::vector<Item>& out, const LabBench& b, const FieldPlace& at) 
 void drawModeSwitch(std::vector<Item>& out, const LabBench& b) {
   const Rect r = b.modeSwitch.rect;
   const forms::Font& family = b.window.layout().font;
-  roundedRect(out, r, pixels(5), kSwitchEdge, kSwitchEdge);
+  buttonFace(out, r, pixels(5));
   const Rect inside = inset(r, pixels(1), pixels(1), pixels(1), pixels(1));
-  roundedRect(out, inside, pixels(4), kSwitchLit, kSwitchShaded);
   // The standard bench on the left third, free measurement on the rest.
   const Twips split = inside.width / 3;
   const Rect halves[] = {{inside.left, inside.top, split, inside.height},
@@ -159,7 +154,7 @@ void drawModeSwitch(std::vector<Item>& out, const LabBench& b) {
     const Twips width = pixels(int(names[i].size() / 3) * pixelSize(kSwitchPoints));
     out.push_back(textItem({halves[i].left + (halves[i].width - width) / 2, halves[i].top + pixels(4),
                             width + pixels(2), halves[i].height - pixels(4)},
-                           names[i], family, kSwitchPoints, chosen ? kChosenPrint : kPrint, chosen));
+                           names[i], family, kSwitchPoints, chosen ? kChosenPrint : kPrintGrey, chosen));
   }
 }
 
@@ -173,7 +168,7 @@ void FreeView::draw(std::vector<Item>& out) const {
   const Rect sw = b.modeSwitch.rect;
   out.push_back(textItem({sw.left, sw.top - pixels(18), sw.width, pixels(16)},
                          text::benchNumberText(fm::benchText(b.apparatus.bench)),
-                         b.window.layout().font, kSwitchPoints, kPrint, true));
+                         b.window.layout().font, kSwitchPoints, kPrintGrey, true));
 
   // The telescope: the straight-through view's arm, turned about the stage's centre.
   const Rect stage = b.stageArea();

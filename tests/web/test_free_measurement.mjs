@@ -6,7 +6,7 @@
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { PAGE, ROOT, boxShown, fail, open, run, settled, shot } from './lib.mjs';
+import { PAGE, ROOT, fail, open, pressAt, run, settled, shot } from './lib.mjs';
 
 const PROGRAM = process.env.SPECTROLAB || path.join(ROOT, 'build/release/spectrolab');
 const BENCH = 1234;
@@ -24,14 +24,7 @@ const normal = 90 - trueApex / 2;
 
 await run('free-measurement', async (page) => {
   let angle = 0;  // degrees, as far as the drags went
-  const press = async (x, y, button = 'left') => {
-    await page.mouse.move(x, y);
-    await page.mouse.down({ button });
-    await page.mouse.up({ button });
-    await settled(page);
-    const box = await boxShown(page);
-    if (box) fail(`an unexpected message box '${box.title}: ${box.prompt}' after a press at ${x},${y}`);
-  };
+  const press = (x, y, button) => pressAt(page, x, y, button);
   // Takes hold of the arm 170 pixels out and drags it round the stage.
   const onArm = (a) => [STAGE[0] + 170 * Math.cos((a * Math.PI) / 180), STAGE[1] + 170 * Math.sin((a * Math.PI) / 180)].map(Math.round);
   const dragTo = async (target) => {
