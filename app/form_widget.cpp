@@ -1,10 +1,13 @@
 #include "app/form_widget.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <optional>
 #include <utility>
 
 #include "app/painter.h"
@@ -28,6 +31,30 @@ int shiftMask(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+// The window's name for a key, if it takes it.
+std::optional<forms::Key> windowKey(const QKeyEvent& e) {
+  const bool control = e.modifiers() & Qt::ControlModifier;
+  if (control) return e.key() == Qt::Key_Q ? std::optional(forms::Key::Quit) : std::nullopt;
+  switch (e.key()) {
+    case Qt::Key_Tab:
+      return e.modifiers() & Qt::ShiftModifier ? forms::Key::BackTab : forms::Key::Tab;
+    case Qt::Key_Backtab:
+      return forms::Key::BackTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      return forms::Key::Enter;
+    case Qt::Key_Left:
+      return forms::Key::Left;
+    case Qt::Key_Right:
+      return forms::Key::Right;
+    case Qt::Key_F1:
+      return forms::Key::Help;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures,
@@ -40,6 +67,7 @@ FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures,
   const std::string_view caption = window.layout().caption;
   setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel);
   setCursor(pictures_.cursor(cursor_, viewport().zoom, devicePixelRatioF()));
@@ -111,6 +139,24 @@ void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons button
   afterEvent(p);
 }
 
+void FormWidget::keyPressEvent(QKeyEvent* e) {
+  // A chord the window binds is a click on its control; the pointer stays where it is.
+  const int letter = e->key();
+  if (letter >= Qt::Key_A && letter <= Qt::Key_Z &&
+      window_.keyDown(char('A' + (letter - Qt::Key_A)), shiftMask(e->modifiers())))
+    return refresh();
+  // Otherwise the keys of the window's own focus order.
+  const auto key = windowKey(*e);
+  if (!key) return QWidget::keyPressEvent(e);
+  window_.key(*key);
+  refresh();
+}
+
+void FormWidget::refresh() {
+  // The pointer has not moved: what lies under it decides the cursor.
+  afterEvent(mapFromGlobal(QCursor::pos()).toPointF());
+}
+
 void FormWidget::closeEvent(QCloseEvent* e) {
   // The model decides: unloading runs the window's unload handler, and the runtime
   // hides the widget and ends the program once no window is left.
@@ -129,8 +175,9 @@ void FormWidget::afterEvent(QPointF pixel) {
   const forms::Viewport view = viewport();
   setCursorFor(window_.cursorAt(view.twipsX(pixel.x()), view.twipsY(pixel.y())));
   // Only where a control now looks different; most moves of the pointer change nothing.
-  const QRegion changed = tracker_.changes(size(), view);
+  const QRegion changed = tracker_.changes(size(), view, devicePixelRatioF());
   if (!changed.isEmpty()) update(changed);
+  if (changed_) changed_();
 }
 
 }  // namespace app

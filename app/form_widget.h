@@ -1,6 +1,6 @@
 // One top-level widget per window of the forms runtime: shows the window's design area
 // through a viewport fitted to the widget (or at a fixed zoom), and hands the window the
-// mouse in twips through the same viewport.
+// mouse in twips through the same viewport, and the keys the window takes.
 #pragma once
 
 #include <QWidget>
@@ -23,6 +23,10 @@ class FormWidget : public QWidget {
   forms::Viewport viewport() const;
   // The scale of pictures the widget draws on its screen now.
   int pictureScale() const;
+  // Repaints what an event changed in the window, and sets the cursor for what lies under
+  // the pointer now; then tells whoever asked to be told (a screen reader's interface).
+  void refresh();
+  void whenChanged(std::function<void()> call) { changed_ = std::move(call); }
   // Called once, when the widget has first been painted, with its picture scale.
   void whenFirstPainted(std::function<void(int)> call) { firstPainted_ = std::move(call); }
 
@@ -33,6 +37,9 @@ class FormWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab belong to the window's own focus order, not to Qt's widgets.
+  bool focusNextPrevChild(bool) override { return false; }
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -50,6 +57,7 @@ class FormWidget : public QWidget {
   forms::Cursor cursor_;  // the one last set, so that an event sets it only if it changed
   int wheelEighths_ = 0;  // the wheel's turn not yet a whole notch
   std::function<void(int)> firstPainted_;
+  std::function<void()> changed_;
 };
 
 }  // namespace app

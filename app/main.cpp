@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <QDateTime>
-#include <optional>
+#include <QScreen>
+#include <charconv>
 #include <cstdio>
+#include <optional>
 
+#include "app/accessibility.h"
 #include "app/command_line.h"
+#include "app/desk.h"
 #include "app/picture_book.h"
 #include "app/qt_runtime.h"
 #include "app/startup.h"
@@ -11,47 +15,49 @@
 #include "bench/free_answers.h"
 #include "bench/program.h"
 #include "optics/free_apparatus.h"
+#include "scene/scene.h"
 
 int main(int argc, char** argv) {
-  const app::CommandLine commandLine(app::argumentList(argc, argv));
+  const app::CommandLine commandLine(argc, argv);
   if (const auto status = commandLine.exitStatus()) return *status;
   // A bench number, 0 to 9999, given to --bench or --answers.
-  const auto benchNumber = [&](const char* option) -> std::optional<int> {
-    bool ok = false;
-    const int n = commandLine.value(QString::fromLatin1(option)).toInt(&ok);
-    if (ok && n >= optics::free::kLowestBench && n <= optics::free::kHighestBench) return n;
-    std::fprintf(stderr, "spectrolab: --%s takes a bench number from 0 to 9999, not '%s'; "
-                 "see 'spectrolab --help'\n", option,
-                 qPrintable(commandLine.value(QString::fromLatin1(option))));
-    return std::nullopt;
+  std::optional<int> bench;
+  const auto readBench = [&](const std::string& option) {
+    const std::string value = commandLine.value(option);
+    int n = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (error == std::errc() && end == value.data() + value.size() &&
+        n >= optics::free::kLowestBench && n <= optics::free::kHighestBench) {
+      bench = n;
+      return true;
+    }
+    return false;
   };
-  if (commandLine.isSet(QStringLiteral("answers"))) {
-    const auto n = benchNumber("answers");
-    if (!n) return 64;
-    std::fputs(bench::answersText(*n).c_str(), stdout);
+  const auto refuseBench = [&](const std::string& option) {
+    return app::refuseArgument("--" + option + " takes a bench number from 0 to 9999, not '" +
+                               app::shownAsTyped(commandLine.value(option)) + "'");
+  };
+  if (commandLine.isSet("answers")) {
+    if (!readBench("answers")) return refuseBench("answers");
+    std::fputs(bench::answersText(*bench).c_str(), stdout);
     return 0;
   }
-  const QString mode = commandLine.value(QStringLiteral("mode"));
-  if (commandLine.isSet(QStringLiteral("mode")) && mode != "standard" && mode != "free") {
-    std::fprintf(stderr, "spectrolab: --mode takes 'standard' or 'free', not '%s'; "
-                 "see 'spectrolab --help'\n", qPrintable(mode));
-    return 64;
-  }
-  std::optional<int> bench;
-  if (commandLine.isSet(QStringLiteral("bench")) && !(bench = benchNumber("bench"))) return 64;
+  const std::string mode = commandLine.value("mode");
+  if (commandLine.isSet("mode") && mode != "standard" && mode != "free")
+    return app::refuseArgument("--mode takes 'standard' or 'free', not '" +
+                               app::shownAsTyped(mode) + "'");
+  if (commandLine.isSet("bench") && !readBench("bench")) return refuseBench("bench");
   app::ZoomSetting zoom;
-  if (commandLine.isSet(QStringLiteral("zoom"))) {
-    const QString value = commandLine.value(QStringLiteral("zoom"));
+  if (commandLine.isSet("zoom")) {
+    const std::string value = commandLine.value("zoom");
     const auto setting = app::parseZoom(value);
-    if (!setting) {
-      std::fprintf(stderr, "spectrolab: --zoom takes a number from 0.25 to 8 or 'fit', not '%s'; "
-                   "see 'spectrolab --help'\n", qPrintable(value));
-      return 64;
-    }
+    if (!setting)
+      return app::refuseArgument("--zoom takes a number from 0.25 to 8 or 'fit', not '" +
+                                 app::shownAsTyped(value) + "'");
     zoom = *setting;
   }
-  if (const QString reason = app::missingDisplayReason(); !reason.isEmpty()) {
-    std::fprintf(stderr, "spectrolab: cannot open a display: %s\n", qPrintable(reason));
+  if (const std::string problem = app::displayProblem(); !problem.empty()) {
+    std::fprintf(stderr, "spectrolab: %s\n", problem.c_str());
     return 2;
   }
   app::installFatalHandler(commandLine.verbose());
@@ -61,9 +67,19 @@ int main(int argc, char** argv) {
   int toolkitArgc = 1;
   char* toolkitArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
   QApplication application(toolkitArgc, toolkitArgv);
+  app::releaseDisplayCheck();
   if (const QString reason = app::unusableScreenReason(); !reason.isEmpty()) {
     std::fprintf(stderr, "spectrolab: cannot draw on the display: %s\n", qPrintable(reason));
     return 2;
+  }
+
+  // A fixed zoom that the screen cannot hold is drawn fitted, with a word on stderr.
+  if (const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+      !zoom.fitsIn(room, app::designSize(scene::benchWindow()))) {
+    std::fprintf(stderr, "spectrolab: at --zoom %s the bench does not fit the screen's %d x %d "
+                 "pixels; it is drawn fitted to the screen\n",
+                 commandLine.value("zoom").c_str(), room.width(), room.height());
+    zoom = {};
   }
 
   QString error;
@@ -82,9 +98,12 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(3);
     }
   });
-  bench::Program program(runtime);
-  runtime.attach(program.benchWindow);
-  runtime.attach(program.titleWindow);
+  app::KeptNotebook kept(app::KeptNotebook::defaultPath(), commandLine.verbose());
+  app::DesktopPaperwork paperwork(runtime, kept);
+  bench::Program program(runtime, paperwork);
+  program.lab.notebook = kept.load();
+  app::installAccessibility(program, runtime.attach(program.benchWindow),
+                            runtime.attach(program.titleWindow));
   program.start();
   if (runtime.halted()) return 1;
   // A bench the student switches to draws its number from the clock, unless one was given.

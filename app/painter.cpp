@@ -1,8 +1,6 @@
 #include "app/painter.h"
 
 #include <QLinearGradient>
-#include <QTextLayout>
-#include <QTextOption>
 #include <cmath>
 
 #include "app/qt_text.h"
@@ -17,42 +15,20 @@ QColor toQColor(forms::Colour c) {
 
 QFont toQFont(const forms::Font& f, double zoom) {
   QFont q(qstr(f.family));
-  // Sizes in points at 96 dots per inch, whatever the screen reports.
-  q.setPixelSize(std::max(1, int(std::lround(f.points * 96.0 / 72.0 * zoom))));
+  q.setPixelSize(int(forms::Device(forms::Viewport{zoom, 0, 0}).em(f)));
   q.setBold(f.bold);
   return q;
 }
 
-namespace {
-
-double snapped(double logical, double density) { return std::round(logical * density) / density; }
-
-// A width of whole device pixels, at least one.
-double deviceWidth(double logical, double density) {
-  return std::max(1.0, std::round(logical * density)) / density;
-}
-
-}  // namespace
-
 QRectF onSurface(const forms::Rect& r, const Surface& s) {
-  // Through whole pixels of the design first, as the controls were laid out.
-  const int x = r.left / kTwipsPerPixel, y = r.top / kTwipsPerPixel;
-  const int w = r.width / kTwipsPerPixel, h = r.height / kTwipsPerPixel;
-  const forms::Viewport& v = s.view;
-  const double left = snapped(v.left + x * v.zoom, s.density);
-  const double top = snapped(v.top + y * v.zoom, s.density);
-  const double right = snapped(v.left + (x + w) * v.zoom, s.density);
-  const double bottom = snapped(v.top + (y + h) * v.zoom, s.density);
-  return QRectF(left, top, right - left, bottom - top);
+  const forms::DeviceRect b = s.device().box(r);
+  return QRectF(b.x / s.density, b.y / s.density, b.width / s.density, b.height / s.density);
 }
 
-QRect pixelsReached(const forms::Item& item, const forms::Viewport& v) {
-  const forms::Rect r = forms::reach(item);
-  const int left = int(std::floor(v.pixelX(r.left))) - 1;
-  const int top = int(std::floor(v.pixelY(r.top))) - 1;
-  const int right = int(std::ceil(v.pixelX(r.left + r.width))) + 1;
-  const int bottom = int(std::ceil(v.pixelY(r.top + r.height))) + 1;
-  return QRect(QPoint(left, top), QPoint(right, bottom));
+QRect logical(const forms::DeviceRect& r, double density) {
+  const int left = int(std::floor(r.x / density)), top = int(std::floor(r.y / density));
+  return QRect(left, top, int(std::ceil(r.right() / density)) - left,
+               int(std::ceil(r.bottom() / density)) - top);
 }
 
 namespace {
@@ -62,6 +38,7 @@ struct Executor {
   QPainter& p;
   const PictureBook& pictures;
   const Surface& s;
+  forms::Device device = s.device();
   int scale = pictureScale(s.view.zoom, s.density);
 
   // The picture over the target; with a part (in actual-size pixels from the top left of
@@ -101,7 +78,7 @@ struct Executor {
 
   void operator()(const forms::LineItem& line) const {
     QPen pen(toQColor(line.colour));
-    pen.setWidthF(deviceWidth(line.width * s.view.zoom, s.density));
+    pen.setWidthF(device.penWidth(line.width) / s.density);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -111,7 +88,7 @@ struct Executor {
   }
 
   void operator()(const forms::ShapeItem& shape) const {
-    const double border = deviceWidth(s.view.zoom, s.density);
+    const double border = device.penWidth(1) / s.density;
     p.setPen(QPen(toQColor(shape.border), border));
     p.setBrush(toQColor(shape.fill));
     const QRectF r = onSurface(shape.rect, s);
@@ -147,53 +124,35 @@ struct Executor {
     p.setBrush(Qt::NoBrush);
   }
 
-  // Lines an em apart from the top of the box, wrapped at its width, never clipped.
+  // The lines the core laid out, each from the left of the box at its baseline.
   void operator()(const forms::TextItem& text) const {
-    const QFont font = toQFont(text.font, s.view.zoom);
-    const QRectF box = onSurface(text.rect, s);
-    const double em = font.pixelSize();
+    p.setFont(toQFont(text.font, s.view.zoom));
     p.setPen(toQColor(text.colour));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    double top = box.top();
-    for (const QString& paragraph : qstr(text.text).split(QLatin1Char('\n'))) {
-      QTextLayout layout(paragraph, font);
-      layout.setTextOption(option);
-      layout.beginLayout();
-      int lines = 0;
-      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(box.width());
-        const double baseline = top + em * forms::kBaselineInEm;
-        // Down to a whole device pixel, never up: ink stays below the box's top.
-        const double lineTop = std::ceil((baseline - line.ascent()) * s.density) / s.density;
-        line.setPosition(QPointF(0, lineTop - box.top()));
-        top += em;
-        ++lines;
-      }
-      layout.endLayout();
-      layout.draw(&p, box.topLeft());
-      if (lines == 0) top += em;  // an empty paragraph still takes its line
-    }
+    const double left = device.edgeX(text.rect.left) / s.density;
+    for (std::size_t i = 0; i < text.lines.size(); ++i)
+      if (!text.lines[i].text.empty())
+        p.drawText(QPointF(left, device.baseline(text, int(i)) / s.density),
+                   qstr(text.lines[i].text));
   }
 };
 
 // The background picture continued beyond the design area, mirrored at each edge; false
 // if there is no room beyond it.
 bool paintPaper(QPainter& p, const Executor& execute, const forms::ImageItem& background) {
-  const QRectF tile = onSurface(background.rect, execute.s);
-  const QSizeF room = execute.s.size;
-  if (tile.isEmpty() || tile.contains(QRectF(QPointF(0, 0), room))) return false;
-  const int firstX = int(std::floor(-tile.left() / tile.width()));
-  const int firstY = int(std::floor(-tile.top() / tile.height()));
-  for (int j = firstY; tile.top() + j * tile.height() < room.height(); ++j)
-    for (int i = firstX; tile.left() + i * tile.width() < room.width(); ++i) {
-      p.save();
-      p.translate(tile.left() + (i + (i & 1)) * tile.width(),
-                  tile.top() + (j + (j & 1)) * tile.height());
-      p.scale(i & 1 ? -1 : 1, j & 1 ? -1 : 1);
-      execute.drawPicture(background.picture, QRectF(QPointF(0, 0), tile.size()));
-      p.restore();
-    }
+  const forms::DeviceRect room{0, 0, int(std::ceil(execute.s.size.width() * execute.s.density)),
+                               int(std::ceil(execute.s.size.height() * execute.s.density))};
+  const forms::DeviceRect picture = execute.device.box(background.rect);
+  if (picture.contains(room)) return false;
+  const double d = execute.s.density;
+  for (const forms::PaperTile& tile : forms::paperTiles(picture, room)) {
+    p.save();
+    p.translate((tile.rect.x + (tile.mirroredX ? tile.rect.width : 0)) / d,
+                (tile.rect.y + (tile.mirroredY ? tile.rect.height : 0)) / d);
+    p.scale(tile.mirroredX ? -1 : 1, tile.mirroredY ? -1 : 1);
+    execute.drawPicture(background.picture,
+                        QRectF(0, 0, tile.rect.width / d, tile.rect.height / d));
+    p.restore();
+  }
   return true;
 }
 
@@ -216,7 +175,8 @@ void paintList(QPainter& p, const forms::DisplayList& list, const PictureBook& p
         execute.drawPicture(background->picture, onSurface(background->rect, surface), design);
         continue;
       }
-    } else if (!exposed.isEmpty() && !exposed.intersects(pixelsReached(d.item, surface.view))) {
+    } else if (!exposed.isEmpty() &&
+               !exposed.intersects(logical(execute.device.reach(d.item), surface.density))) {
       continue;
     }
     std::visit(execute, d.item);

@@ -9,6 +9,7 @@
 #include <QRegion>
 
 #include "app/picture_book.h"
+#include "forms/device.h"
 #include "forms/display_list.h"
 #include "forms/viewport.h"
 #include "forms/window.h"
@@ -21,6 +22,7 @@ struct Surface {
   forms::Viewport view;
   QSize size;
   double density = 1;
+  forms::Device device() const { return forms::Device(view, density); }
 };
 
 QColor toQColor(forms::Colour colour);
@@ -28,9 +30,8 @@ QColor toQColor(forms::Colour colour);
 QFont toQFont(const forms::Font& font, double zoom = 1);
 // A rectangle of the design, in logical pixels, its edges on whole device pixels.
 QRectF onSurface(const forms::Rect& rect, const Surface& surface);
-
-// The logical pixels an item can touch: generous by a pixel or two, never short.
-QRect pixelsReached(const forms::Item& item, const forms::Viewport& view);
+// Device pixels as the logical pixels that cover them.
+QRect logical(const forms::DeviceRect& r, double density);
 
 // Draws the list; with an exposed region, skips the items that lie wholly outside it
 // (the painter is expected to be clipped to it). Beyond the design area the window's

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -16,6 +17,11 @@
 static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace app {
+
+namespace {
+// The side of the largest cursor, in device pixels.
+constexpr double kLargestCursor = 256;
+}  // namespace
 
 QString PictureBook::keyAt(std::string_view key, int scale) {
   return qstr(key) + '@' + QString::number(scale);
@@ -100,9 +106,12 @@ const QPixmap& PictureBook::picture(std::string_view key, int scale, QSize part)
 QCursor PictureBook::cursor(forms::Cursor cursor, double zoom, double density) const {
   const auto it = cursors_.find(int(cursor));
   if (it == cursors_.end()) return QCursor(Qt::ArrowCursor);
+  // An X server takes cursors of a few hundred pixels at most: a larger zoom or density
+  // gets the largest cursor, not a failed request.
+  zoom = std::min(zoom, kLargestCursor / (scene::kCursorSize * density));
   const int scale = pictureScale(zoom, density);
   const QImage& image = it->at(scale);
-  const int side = int(std::lround(scene::kCursorSize * zoom * density));
+  const int side = std::max(1, int(std::lround(scene::kCursorSize * zoom * density)));
   QPixmap pixmap = QPixmap::fromImage(
       side == image.width() ? image
                             : image.scaled(side, side, Qt::IgnoreAspectRatio,

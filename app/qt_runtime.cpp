@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "app/qt_text.h"
 #include "scene/scene.h"
@@ -83,6 +88,40 @@ double QtRuntime::screenZoom() const {
   return zoom_.viewport(QSizeF(screenRoom().size()), designSize(scene::benchWindow())).zoom;
 }
 
+bool QtRuntime::windowManaged() const {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return true;  // another platform: its windows always have a frame
+  xcb_connection_t* connection = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
+  if (!atom) return false;
+  xcb_get_property_reply_t* property = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  const bool managed = property && xcb_get_property_value_length(property) > 0;
+  std::free(property);
+  std::free(atom);
+  return managed;
+}
+
+void QtRuntime::fitBox(QMessageBox& box, QPoint centre) const {
+  // Sized like the bench around it: the application's font zoomed as the bench is.
+  QFont font = QApplication::font();
+  font.setPixelSize(std::max(1, int(std::lround(QFontInfo(font).pixelSize() * screenZoom()))));
+  box.setFont(font);
+  for (QWidget* child : box.findChildren<QWidget*>()) child->setFont(font);
+  box.adjustSize();
+  // Wholly in the screen's room for windows.
+  const QRect room = screenRoom();
+  QRect place(QPoint(0, 0), box.size().boundedTo(room.size()));
+  place.moveCenter(centre);
+  place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
+  place.moveTop(std::clamp(place.top(), room.top(), room.bottom() + 1 - place.height()));
+  box.setGeometry(place);
+}
+
 int QtRuntime::showBox(QMessageBox::Icon icon, std::string_view title, std::string_view prompt,
                        std::initializer_list<std::string_view> buttons) {
   QMessageBox box(icon, qstr(title), qstr(prompt), QMessageBox::NoButton, activeParent());
@@ -90,21 +129,21 @@ int QtRuntime::showBox(QMessageBox::Icon icon, std::string_view title, std::stri
   for (const std::string_view caption : buttons)
     added.push_back(box.addButton(qstr(caption), added.empty() ? QMessageBox::AcceptRole
                                                                : QMessageBox::RejectRole));
+  // The last button, which Escape also chooses, has the focus.
   box.setDefaultButton(added.back());
   box.setEscapeButton(added.back());
-  // Sized like the bench around it, and opened where the student's eyes are: beside the
-  // pointer that raised it, not in the middle of a wide screen.
-  QFont font = box.font();
-  font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * screenZoom()))));
-  box.setFont(font);
-  box.adjustSize();
-  const QRect room = screenRoom();
-  QRect place(QPoint(0, 0), box.sizeHint());
-  place.moveCenter(QCursor::pos());
-  place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width())));
-  place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
-  box.move(place.topLeft());
+  if (!windowManaged()) {
+    // No frame shows the title: the box shows it above the prompt.
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<b>%1</b>").arg(qstr(title).toHtmlEscaped()));
+    box.setInformativeText(qstr(prompt));
+  }
+  // Opened where the student's eyes are: beside the pointer that raised it, not in the
+  // middle of a wide screen.
+  fitBox(box, QCursor::pos());
+  openBox_ = &box;
   box.exec();
+  openBox_ = nullptr;
   const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
   return chosen == added.end() ? int(added.size()) - 1 : int(chosen - added.begin());
 }
@@ -165,6 +204,10 @@ void QtRuntime::windowChanged(forms::Window& window, forms::WindowChange change)
       break;
     }
     case forms::WindowChange::Moved:
+      // A window manager keeps a window that covers the screen maximized, and tells it the
+      // client area it grants; a geometry asked for besides would race with that, and
+      // could leave the widget believing in a size it does not have.
+      if (!window.layout().centred && widget->isVisible() && windowManaged()) break;
       widget->setGeometry(geometryOf(window));
       break;
     case forms::WindowChange::Unloaded: {
@@ -178,19 +221,18 @@ void QtRuntime::windowChanged(forms::Window& window, forms::WindowChange change)
 }
 
 void QtRuntime::followScreen(bool resized) {
+  // An open box is zoomed anew and kept on the screen, about where it was.
+  if (openBox_) fitBox(*openBox_, openBox_->geometry().center());
   for (const auto& [model, widget] : widgets_) {
     forms::Window& window = widget->window();
     if (!window.loaded()) continue;
     if (window.layout().centred) {
       widget->setGeometry(geometryOf(window));  // zoomed and centred anew
     } else if (resized) {
-      // It covers the screen, as it did at start-up. A window manager that had maximized
-      // it is asked again, for the new screen.
-      const bool shown = widget->isVisible();
-      widget->setWindowState(widget->windowState() & ~Qt::WindowMaximized);
+      // It covers the screen, as it did at start-up: without a window manager it takes the
+      // new screen's geometry; a window manager keeps it maximized on the new screen.
       window.setWidth(screenWidth());
       window.setHeight(screenHeight());
-      if (shown) widget->showMaximized();
     }
     // A panel come or gone leaves a maximized window to its manager.
   }

@@ -53,6 +53,10 @@ class QtRuntime : public forms::Runtime {
   // also chooses and which has the focus, rejecting. Returns the index of the one chosen.
   int showBox(QMessageBox::Icon icon, std::string_view title, std::string_view prompt,
               std::initializer_list<std::string_view> buttons);
+  // Zooms a box like the bench and places it around `centre`, wholly on the screen.
+  void fitBox(QMessageBox& box, QPoint centre) const;
+  // Whether a window manager frames the windows (and so shows a box's title).
+  bool windowManaged() const;
   // The screen changed: the windows cover and fit the new one. `resized`: its whole area
   // changed, not only its room for windows.
   void followScreen(bool resized);
@@ -65,6 +69,7 @@ class QtRuntime : public forms::Runtime {
   std::map<const forms::Window*, std::unique_ptr<FormWidget>> widgets_;
   std::function<void()> afterFirstPaint_;
   bool firstWindowUp_ = false;
+  QMessageBox* openBox_ = nullptr;  // the box shown now, if any
 };
 
 }  // namespace app

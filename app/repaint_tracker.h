@@ -17,10 +17,10 @@ class RepaintTracker {
  public:
   explicit RepaintTracker(const forms::Window& window) : window_(window) {}
 
-  // What to repaint after an event, in a window of this size seen through this viewport;
-  // the whole window when something was painted since the last event that the tracker did
-  // not account for.
-  QRegion changes(QSize size, const forms::Viewport& view);
+  // What to repaint after an event, in a window of this size seen through this viewport at
+  // this pixel density; the whole window when something was painted since the last event
+  // that the tracker did not account for.
+  QRegion changes(QSize size, const forms::Viewport& view, double density);
   // A paint has happened over this region of a window of this size.
   void painted(const QRegion& region, QSize size);
 

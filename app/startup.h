@@ -2,11 +2,21 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace app {
 
-// Empty when a display can be expected; otherwise why not ("DISPLAY is not set").
-QString missingDisplayReason();
+// Empty when the program can expect to show its windows; otherwise the one line that says
+// why not, without the program's name: no display set, an X display that cannot be reached,
+// refuses the program or has no such screen, a toolkit platform that shows no window, a
+// scale variable of the toolkit the program cannot draw at (each names the variable).
+// Call before the application object is made: the toolkit itself would crash on some of
+// these, idle showing nothing on others, or blame a damaged install.
+std::string displayProblem();
+// Closes the connection displayProblem checked the X display through. Call once the
+// application object exists: until the toolkit has its own connection, this one keeps an
+// X server with no other client from resetting (and refusing the toolkit meanwhile).
+void releaseDisplayCheck();
 // Turns a fatal message of the toolkit (no display to connect to, no platform plugin)
 // into one clear line on stderr and exit status 2 instead of an abort, and so a display
 // lost while the program runs. Drops the toolkit's routine messages unless `verbose`.

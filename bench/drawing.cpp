@@ -75,9 +75,7 @@ void shadow(std::vector<Item>& out, Rect r, Twips radius) {
 
 forms::TextItem textItem(Rect r, std::string_view s, const forms::Font& family, double points,
                          Colour colour, bool bold) {
-  return {r, std::string(s), forms::Font{family.family, points, bold}, colour};
+  return forms::layOut(r, std::string(s), forms::Font{family.family, points, bold}, colour);
 }
-
-int pixelSize(double points) { return int(std::lround(points * 96.0 / 72.0)); }
 
 }  // namespace bench::drawing

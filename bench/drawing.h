@@ -52,10 +52,9 @@ constexpr Rect standing(Rect room) {
   return inset(room, pixels(1), pixels(1), kShadowReach, kShadowReach);
 }
 
-// Text in a font of the window's family, from the top left of its rectangle.
+// Text in a font of the window's family, laid out from the top left of its rectangle.
 forms::TextItem textItem(Rect r, std::string_view s, const forms::Font& family, double points,
                          Colour colour, bool bold = false);
-// The pixel size at which a front end draws a font of so many points.
-int pixelSize(double points);
+using forms::pixelSize;
 
 }  // namespace bench::drawing

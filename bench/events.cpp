@@ -60,7 +60,11 @@ constexpr Binding<LabBench> kBench[] = {
     {"label21", Event::Click, onBench<&LabBench::recordReadings>,
      "and so does one on the lower window"},
     {"qingkong", Event::Click, onBench<&LabBench::clearNotebook>,
-     "the notebook's clear button rubs out everything written in it"},
+     "the notebook's clear button rubs out everything written in it, once the student says so"},
+    {"baocun", Event::Click, onBench<&LabBench::saveReport>,
+     "the notebook's save button offers the report, or the readings as CSV, to be saved"},
+    {"dayin", Event::Click, onBench<&LabBench::printReport>,
+     "the notebook's print button prints the report"},
 
     {"moshi", Event::Click, onBench<&LabBench::switchMode>,
      "the two-way switch between the standard bench and free measurement"},
@@ -106,8 +110,15 @@ constexpr Binding<TitleScreen> kTitle[] = {
      "closing the title before the bench was shown ends the program"},
 };
 
+constexpr int kCtrl = 2;
+constexpr Shortcut kShortcuts[] = {
+    {'S', kCtrl, "baocun", "Ctrl+S: the notebook's save button"},
+    {'P', kCtrl, "dayin", "Ctrl+P: the notebook's print button"},
+};
+
 }  // namespace
 
+std::span<const Shortcut> benchShortcuts() { return kShortcuts; }
 std::span<const Binding<LabBench>> benchBindings() { return kBench; }
 std::span<const Binding<TitleScreen>> titleBindings() { return kTitle; }
 

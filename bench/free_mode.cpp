@@ -83,6 +83,9 @@ void LabBench::startFree(int bench) {
   fineScrew.Visible = true;
   telescopeArm.Visible = true;
   fieldOfView.Visible = true;
+  // The report and its papers are the standard notebook's.
+  saveButton.Visible = false;
+  printButton.Visible = false;
   showVerniers();
 }
 

@@ -12,9 +12,10 @@ using forms::Image;
 using forms::Label;
 using forms::Line;
 
-LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
+LabBench::LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork& paperwork)
     : window(window),
       titleWindow(titleWindow),
+      paperwork(paperwork),
       instructions(window.control<Label>(scene::part::instructions)),
       lampSwitch(window.control<Label>(scene::part::lampSwitch)),
       lampCaption(window.control<Label>(scene::part::lampCaption)),
@@ -51,6 +52,8 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
       spectrumLine(window.array<Line>(scene::part::spectrumLine)),
       slitImage(spectrumLine(8)),
       clearButton(window.control<Label>(scene::part::clearButton)),
+      saveButton(window.control<Label>(scene::part::saveButton)),
+      printButton(window.control<Label>(scene::part::printButton)),
       modeSwitch(window.control<Label>(scene::part::modeSwitch)),
       fineScrew(window.control<Label>(scene::part::fineScrew)),
       telescopeArm(window.control<Label>(scene::part::telescopeArm)),
@@ -59,6 +62,7 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow)
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
   window.addOverlay(freeView);
+  window.addOverlay(keyboard);
 }
 
 std::vector<LabBench::NamedPart> LabBench::parts() const {
@@ -77,7 +81,7 @@ std::vector<LabBench::NamedPart> LabBench::parts() const {
   EACH(telescopeView), EACH(telescopeHandle), EACH(elevationScrew), EACH(elevationCaption);
   ONE(upperVernier), ONE(lowerVernier), ONE(upperReading), ONE(lowerReading);
   ONE(field), ONE(verticalHair), ONE(crossVertical), ONE(crossHorizontal), EACH(spectrumLine);
-  ONE(clearButton);
+  ONE(clearButton), ONE(saveButton), ONE(printButton);
   ONE(modeSwitch), ONE(fineScrew), ONE(telescopeArm), ONE(fieldOfView), ONE(enlargedField);
 #undef ONE
 #undef EACH

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/keyboard.h"
+#include "bench/paperwork.h"
 #include "bench/views.h"
 #include "forms/window.h"
 #include "optics/free_notebook.h"
@@ -39,7 +41,7 @@ enum class Mode { Standard, Free };
 
 class LabBench {
  public:
-  LabBench(forms::Window& window, forms::Window& titleWindow);
+  LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork& paperwork);
   LabBench(const LabBench&) = delete;
   LabBench& operator=(const LabBench&) = delete;
 
@@ -48,7 +50,7 @@ class LabBench {
   float firstFaceX = 0;       // across the field, the first face's cross image (1 to 3)
   float secondFaceX = 0;      // and the second face's (17 to 19)
   optics::ImageHeights imageHeights;  // both images' heights, moved by the three screws
-  optics::Notebook notebook;  // the readings the student wrote down, kept while the program runs
+  optics::Notebook notebook;  // the readings the student wrote down, kept between runs
 
   // --- Free measurement's variables. ---
   Mode mode = Mode::Standard;
@@ -115,7 +117,9 @@ class LabBench {
   void takeGrating();
   void clearStage();         // whatever is on the stage goes back to the tray
   void recordReadings();     // both windows' readings, into the notebook
-  void clearNotebook();
+  void clearNotebook();      // once the student has said yes
+  void saveReport();
+  void printReport();
 
   // --- Free measurement. ---
   // Starts free measurement on a bench number, from the bench's start state (the command
@@ -155,6 +159,7 @@ class LabBench {
 
   forms::Window& window;
   forms::Window& titleWindow;
+  Paperwork& paperwork;
 
   // --- Controls. ---
   forms::Label& instructions;
@@ -197,7 +202,10 @@ class LabBench {
   // The coloured lines 0 to 7 of the spectrum, and 8, the slit's white direct image.
   forms::ControlArray<forms::Line> spectrumLine;
   forms::Line& slitImage;
-  forms::Label& clearButton;  // the notebook's
+  // The notebook's buttons.
+  forms::Label& clearButton;
+  forms::Label& saveButton;
+  forms::Label& printButton;
   // Free measurement's parts.
   forms::Label& modeSwitch;
   forms::Label& fineScrew;
@@ -209,6 +217,8 @@ class LabBench {
   NotebookPage notebookPage{*this};
   Magnifier magnifier{*this};
   FreeView freeView{*this};
+  // The keyboard's focus, and its ring in front of all.
+  Keyboard keyboard{*this};
 };
 
 }  // namespace bench

@@ -85,13 +85,11 @@ void engrave(std::vector<Item>& out, Twips x, Twips top, Twips bottom) {
 }
 
 // A figure centred on an engraved line, filled with black like the lines, where it fits
-// on the glass. The figures of the bundled face are about 0.56 of an em wide, a one 0.47.
+// on the glass.
 void figure(std::vector<Item>& out, const forms::Font& family, const Rect& glass, Twips centre,
             Twips top, int value) {
   const std::string digits = scene::text::scaleFigure(value);
-  double ems = 0;
-  for (const char c : digits) ems += c == '1' ? 0.47 : 0.557;
-  const Twips width = Twips(ems * pixelSize(kFigurePoints) * forms::kTwipsPerPixel);
+  const Twips width = forms::advance(digits, {family.family, kFigurePoints});
   const Twips left = centre - width / 2;
   if (left < glass.left + pixels(1) || left + width > glass.left + glass.width - pixels(1)) return;
   out.push_back(textItem({left, top, width + pixels(4), pixels(pixelSize(kFigurePoints) + 5)},
@@ -114,7 +112,8 @@ void Magnifier::draw(std::vector<Item>& out) const {
               kFrameLit, kFrameShaded);
   const std::string_view name = look->window == VernierWindow::Upper ? scene::text::kUpperVernier
                                                                      : scene::text::kLowerVernier;
-  const Twips nameWidth = pixels(pixelSize(kNamePoints) + 1);
+  // One character a line down the wide side, a pixel to spare.
+  const Twips nameWidth = forms::widestCharacter(name, {family.family, kNamePoints}) + pixels(1);
   out.push_back(textItem({frame.left + (kNameSide - nameWidth) / 2 + pixels(1),
                           frame.top + pixels(8), nameWidth, frame.height - pixels(10)},
                          name, family, kNamePoints, kNamePaint));

@@ -1,11 +1,15 @@
 // The lab notebook: a page of paper on the bench, where a click on a vernier window writes
 // down both windows' readings, and which works out the apex angle, the grating's spacing
 // and the yellow lines' wavelengths as soon as their readings are there.
+#include <algorithm>
+
 #include "bench/drawing.h"
 #include "bench/lab_bench.h"
+#include "bench/report.h"
 #include "bench/views.h"
 #include "optics/free_notebook.h"
 #include "optics/notebook.h"
+#include "optics/verniers.h"
 #include "scene/scene.h"
 #include "scene/free_texts.h"
 #include "scene/texts.h"
@@ -13,11 +17,23 @@
 namespace bench {
 
 void LabBench::clearNotebook() {
-  if (freeMode())
+  if (freeMode() ? freeNotebook.empty() : notebook.empty()) return;
+  if (!window.runtime().ask(scene::text::kClearQuestion, scene::text::kNotebook,
+                            scene::text::kClearNotebook, scene::text::kCancel))
+    return;
+  if (freeMode()) {
     freeNotebook.clear();
-  else
-    notebook.clear();
+    return;
+  }
+  notebook.clear();
+  paperwork.keep(notebookJson(notebook));
 }
+
+void LabBench::saveReport() {
+  paperwork.save(makeReport(notebook, paperwork.now()), readingsCsv(notebook));
+}
+
+void LabBench::printReport() { paperwork.print(makeReport(notebook, paperwork.now())); }
 
 namespace {
 
@@ -36,17 +52,16 @@ constexpr double kTitlePoints = 10.5;
 constexpr double kPoints = 9;
 constexpr double kSmallPoints = 8;
 
-// Across the page, in pixels from its left edge.
+// Across the page, in pixels from its left edge, and the gaps after measured texts.
 constexpr int kMargin = 8;
-// The order of a pair of readings, beside the title.
-constexpr int kLegend = 84;
+constexpr int kLegendGap = 20;  // the order of a pair of readings stands after the title
 constexpr int kFaceColumns[] = {56, 190};  // each face's name, then its two readings
-constexpr int kFaceName = 40;
-constexpr int kSideColumns[] = {74, 168};  // each side's two readings
-constexpr int kReadingWidth = 44;
+constexpr int kNameGap = 4;
+constexpr int kSideColumns[] = {96, 186};  // each side's two readings
+constexpr int kReadingGap = 3;
 constexpr int kSwatch = 32;  // the colour on the hair, and its name
 constexpr int kColourName = 44;
-constexpr int kThetaColumn = 264;
+constexpr int kThetaColumn = 280;
 // Down the page, in pixels from its top edge.
 constexpr int kTitleRow = 3;
 constexpr int kPrismRow = 25;
@@ -56,11 +71,36 @@ constexpr int kRowPitch = 14;
 constexpr int kSpacingRow = 115;
 constexpr int kRulesAbove[] = {22, 54, 112};
 
+// Whole pixels, at least as many as the twips.
+int pixelsAbove(Twips twips) { return (twips + forms::kTwipsPerPixel - 1) / forms::kTwipsPerPixel; }
+
+// The widest reading either vernier window can give, at the page's size.
+Twips widestReading(const forms::Font& font) {
+  Twips widest = 0;
+  for (int position = optics::kFirstPosition; position <= optics::kLastPosition; ++position)
+    for (const auto element : {optics::Element::Prism, optics::Element::Grating})
+      if (const auto r = optics::readings(position, element))
+        for (const optics::Angle& a : {r->upper, r->lower})
+          widest = std::max(widest, forms::advance(text::angleText(a.degrees, a.minutes), font));
+  return widest;
+}
+
 // Writing on the page, at places in pixels from its top left corner.
 class Page {
  public:
   Page(std::vector<Item>& out, Rect paper, const forms::Font& family)
-      : out_(out), paper_(paper), family_(family) {}
+      : out_(out),
+        paper_(paper),
+        family_(family),
+        readingPitch_(pixelsAbove(widestReading(font())) + kReadingGap) {}
+
+  // The page's face at a size, and how many pixels a text takes in it.
+  forms::Font font(double points = kPoints, bool bold = false) const {
+    return {family_.family, points, bold};
+  }
+  int width(std::string_view s, double points = kPoints, bool bold = false) const {
+    return pixelsAbove(forms::advance(s, font(points, bold)));
+  }
 
   void write(int x, int y, std::string_view s, Colour colour, double points = kPoints,
              bool bold = false) const {
@@ -70,7 +110,7 @@ class Page {
   }
   void readings(int x, int y, const optics::Readings& r) const {
     write(x, y, text::angleText(r.upper.degrees, r.upper.minutes), kInk);
-    write(x + kReadingWidth, y, text::angleText(r.lower.degrees, r.lower.minutes), kInk);
+    write(x + readingPitch_, y, text::angleText(r.lower.degrees, r.lower.minutes), kInk);
   }
   void rule(int y) const {
     const float at = float(paper_.top + pixels(y));
@@ -87,20 +127,8 @@ class Page {
   std::vector<Item>& out_;
   Rect paper_;
   const forms::Font& family_;
+  int readingPitch_;  // from one reading of a pair to the next
 };
-
-std::string_view colourName(optics::MercuryLine line) {
-  switch (line) {
-    case optics::MercuryLine::Violet436:
-      return text::kViolet;
-    case optics::MercuryLine::Green546:
-      return text::kGreen;
-    case optics::MercuryLine::Yellow577:
-    case optics::MercuryLine::Yellow579:
-      return text::kYellow;
-  }
-  return {};
-}
 
 // The colour the field of view draws a mercury line in.
 Colour lineColour(const LabBench& bench, optics::MercuryLine line) {
@@ -109,13 +137,15 @@ Colour lineColour(const LabBench& bench, optics::MercuryLine line) {
   return kPrint;
 }
 
-void drawButton(std::vector<Item>& out, const forms::Label& button, const forms::Font& family) {
+// A two-character caption, centred on the button.
+void drawButton(std::vector<Item>& out, const forms::Label& button, std::string_view caption,
+                const forms::Font& family) {
   const Rect r = button.rect;
   buttonFace(out, r, pixels(4));
-  const Twips width = pixels(2 * pixelSize(kPoints));
+  const Twips width = forms::advance(caption, {family.family, kPoints});
   out.push_back(
       textItem({r.left + (r.width - width) / 2, r.top + pixels(1), width + pixels(2), r.height},
-               text::kClearNotebook, family, kPoints, kPrint));
+               caption, family, kPoints, kPrint));
 }
 
 }  // namespace
@@ -130,9 +160,15 @@ void NotebookPage::draw(std::vector<Item>& out) const {
               kPaperLit, kPaperShaded);
   const Page page(out, paper, bench_.window.layout().font);
   page.write(kMargin, kTitleRow, text::kNotebook, kPrint, kTitlePoints, true);
-  page.write(kLegend, kTitleRow + 4, text::kReadingsInOrder, kFaint, kSmallPoints);
-  drawButton(out, bench_.clearButton, bench_.window.layout().font);
+  page.write(kMargin + page.width(text::kNotebook, kTitlePoints, true) + kLegendGap, kTitleRow + 4,
+             text::kReadingsInOrder, kFaint, kSmallPoints);
+  const forms::Font& font = bench_.window.layout().font;
+  drawButton(out, bench_.clearButton, text::kClearNotebook, font);
+  // The report, printed or saved, is the standard notebook's: free measurement shows no
+  // buttons for it.
   if (bench_.freeMode()) return drawFree(out, paper);
+  drawButton(out, bench_.printButton, text::kPrintReport, font);
+  drawButton(out, bench_.saveButton, text::kSaveReport, font);
   for (const int y : kRulesAbove) page.rule(y);
 
   // The prism: both faces' readings, then the apex angle.
@@ -142,7 +178,7 @@ void NotebookPage::draw(std::vector<Item>& out) const {
   for (int i = 0; i < 2; ++i) {
     page.write(kFaceColumns[i], kPrismRow, faceNames[i], kPrint);
     if (const optics::Record* r = notebook.find(faces[i], Element::Prism))
-      page.readings(kFaceColumns[i] + kFaceName, kPrismRow, r->readings);
+      page.readings(kFaceColumns[i] + page.width(faceNames[i]) + kNameGap, kPrismRow, r->readings);
   }
   if (const auto apex = notebook.apexAngle())
     page.write(kFaceColumns[0], kApexRow, text::apexText(apex->phi, apex->apex), kInk);
@@ -164,7 +200,7 @@ void NotebookPage::draw(std::vector<Item>& out) const {
       page.readings(kSideColumns[i], row, r->readings);
       if (named || !r->line) continue;
       page.swatch(kSwatch, row + 4, lineColour(bench_, *r->line));
-      page.write(kColourName, row, colourName(*r->line), kPrint);
+      page.write(kColourName, row, lineName(*r->line), kPrint);
       named = true;
     }
     if (const auto d = notebook.diffraction(step))
@@ -177,7 +213,7 @@ void NotebookPage::draw(std::vector<Item>& out) const {
       row += kRowPitch;
       page.write(
           kMargin, row,
-          text::wavelengthText(colourName(w->line), w->measured, w->accepted, w->differencePercent),
+          text::wavelengthText(lineName(w->line), w->measured, w->accepted, w->differencePercent),
           kInk);
     }
   if (notebook.empty()) page.write(kMargin, kSpacingRow, text::kNotebookEmpty, kFaint);

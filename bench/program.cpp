@@ -24,14 +24,17 @@ void bind(forms::Window& window, Handlers& handlers, std::span<const Binding<Han
 
 }  // namespace
 
-Program::Program(forms::Runtime& runtime)
+Program::Program(forms::Runtime& runtime, Paperwork& paperwork)
     : benchWindow(scene::benchWindow(), runtime),
       titleWindow(scene::titleWindow(), runtime),
-      lab(benchWindow, titleWindow),
+      lab(benchWindow, titleWindow, paperwork),
       title(titleWindow, benchWindow) {
   try {
     bind(benchWindow, lab, benchBindings());
     bind(titleWindow, title, titleBindings());
+    for (const Shortcut& s : benchShortcuts()) benchWindow.onKey(s.letter, s.shift, s.key);
+    benchWindow.onKey([this](forms::Key key) { lab.keyboard.key(key); });
+    titleWindow.onKey([this](forms::Key key) { title.key(key); });
   } catch (const std::exception& e) {
     runtime.fail(e.what());
   }

@@ -26,9 +26,19 @@ struct Binding {
 std::span<const Binding<LabBench>> benchBindings();
 std::span<const Binding<TitleScreen>> titleBindings();
 
+// A key chord that stands for a click on a control of the bench (forms::Window::onKey): a
+// letter (upper case) with the shift mask of the mouse events (2 is Ctrl).
+struct Shortcut {
+  char letter;
+  int shift;
+  std::string_view key;
+  std::string_view meaning;
+};
+std::span<const Shortcut> benchShortcuts();
+
 class Program {
  public:
-  explicit Program(forms::Runtime& runtime);
+  Program(forms::Runtime& runtime, Paperwork& paperwork);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

@@ -1,6 +1,7 @@
-// The title window: a press anywhere on it opens the bench.
+// The title window: a press anywhere on it, or Enter, opens the bench.
 #pragma once
 
+#include "forms/keys.h"
 #include "forms/window.h"
 
 namespace bench {
@@ -12,6 +13,9 @@ class TitleScreen {
 
   void open();    // the title goes, the bench comes
   void closed();  // the title window's close box
+  // Enter presses the title where a hand would, in its middle; F1 lists the keys; Ctrl+Q
+  // closes it, and the program ends.
+  void key(forms::Key key);
 
   forms::Window& window;
   forms::Window& benchWindow;

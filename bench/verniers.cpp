@@ -1,6 +1,7 @@
 // Reading the two vernier windows of the divided circle, looking into them through the
 // magnifier, and writing their readings down.
 #include "bench/lab_bench.h"
+#include "bench/report.h"
 #include "optics/spectrum.h"
 #include "optics/verniers.h"
 #include "scene/texts.h"
@@ -54,6 +55,7 @@ void LabBench::recordReadings() {
   if (element == optics::Element::Grating)
     line = optics::lineOnHair(telescopePosition);
   notebook.record({telescopePosition, element, *r, line});
+  paperwork.keep(notebookJson(notebook));
 }
 
 }  // namespace bench

@@ -12,19 +12,27 @@ namespace driver {
 
 Driver::Driver() { program.start(); }
 
+void Driver::key(forms::Key key) {
+  (program.titleWindow.visible() ? program.titleWindow : window).key(key);
+}
+
+bool Driver::focusOn(const forms::Control& part) {
+  // Once round the order and one more: the part comes on the way if it can be reached.
+  for (std::size_t tabs = 0; tabs <= bench::focusOrder().size(); ++tabs) {
+    if (lab.keyboard.focused() == &part) return true;
+    key(forms::Key::Tab);
+  }
+  return false;
+}
+
 void Driver::openBench() {
+  if (byKeys) return key(forms::Key::Enter);
   program.titleWindow.mouseDown(100, 100, forms::kLeftButton);
   program.titleWindow.mouseUp(100, 100, forms::kLeftButton);
 }
 
 std::optional<Point> pointOn(const forms::Window& window, const forms::Control& target) {
-  const forms::Rect r = target.bounds();
-  const Point centre{r.left + r.width / 2, r.top + r.height / 2};
-  if (window.controlAt(centre.x, centre.y) == &target) return centre;
-  for (forms::Twips y = r.top; y < r.top + r.height; y += forms::kTwipsPerPixel)
-    for (forms::Twips x = r.left; x < r.left + r.width; x += forms::kTwipsPerPixel)
-      if (window.controlAt(x, y) == &target) return Point{x, y};
-  return std::nullopt;
+  return window.reachablePoint(target);
 }
 
 std::optional<Point> Driver::pointOn(const forms::Control& part) const {
@@ -32,6 +40,17 @@ std::optional<Point> Driver::pointOn(const forms::Control& part) const {
 }
 
 bool Driver::press(const forms::Control& part, int button) {
+  if (byKeys) {
+    if (!focusOn(part)) return false;
+    const bool twoButtons = bench::focusOrder()[*lab.keyboard.focusedStop()].twoButtons;
+    if (twoButtons)
+      key(button == forms::kLeftButton ? forms::Key::Left : forms::Key::Right);
+    else if (button == forms::kLeftButton)
+      key(forms::Key::Enter);
+    else
+      return false;
+    return true;
+  }
   const auto p = pointOn(part);
   if (!p) return false;
   window.mouseDown(p->x, p->y, button);
@@ -40,6 +59,7 @@ bool Driver::press(const forms::Control& part, int button) {
 }
 
 bool Driver::hover(const forms::Control& part) {
+  if (byKeys) return focusOn(part);
   const auto p = pointOn(part);
   if (!p) return false;
   window.mouseMove(p->x, p->y);

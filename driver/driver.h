@@ -26,8 +26,7 @@ struct Message {
 // test says otherwise.
 class HeadlessRuntime : public forms::Runtime {
  public:
-  std::vector<Message> messages;
-  std::vector<Message> questions;
+  std::vector<Message> messages;  // the boxes, questions among them
   bool answer = true;
   std::vector<std::string> failures;
   forms::Twips screenW = 1280 * forms::kTwipsPerPixel;
@@ -38,7 +37,7 @@ class HeadlessRuntime : public forms::Runtime {
   }
   bool ask(std::string_view prompt, std::string_view title, std::string_view,
            std::string_view) override {
-    questions.push_back({std::string(prompt), std::string(title)});
+    messages.push_back({std::string(prompt), std::string(title)});
     return answer;
   }
   forms::Twips screenWidth() const override { return screenW; }
@@ -49,14 +48,30 @@ class HeadlessRuntime : public forms::Runtime {
   void reportFailure(std::string_view message) override { failures.emplace_back(message); }
 };
 
-struct Point {
-  forms::Twips x;
-  forms::Twips y;
+// The notebook's papers, recorded: every report saved or printed, with the CSV offered
+// beside it, and the JSON kept after each change. The clock stands where a test sets it.
+class HeadlessPaperwork : public bench::Paperwork {
+ public:
+  bench::ReportTime time{2026, 12, 13, 9, 30};
+  std::vector<bench::Report> saved;
+  std::vector<std::string> csv;
+  std::vector<bench::Report> printed;
+  std::vector<std::string> kept;
+
+  bench::ReportTime now() const override { return time; }
+  void save(const bench::Report& report, std::string_view readingsCsv) override {
+    saved.push_back(report);
+    csv.emplace_back(readingsCsv);
+  }
+  void print(const bench::Report& report) override { printed.push_back(report); }
+  void keep(std::string_view notebookJson) override { kept.emplace_back(notebookJson); }
 };
+
+using Point = forms::Window::Point;
 
 // A point where the control is the front-most one of its window that takes the mouse: its
 // centre if possible, else the first on a grid of whole pixels. None if it is hidden or
-// covered everywhere.
+// covered everywhere. The window's own search, which the keyboard uses too.
 std::optional<Point> pointOn(const forms::Window& window, const forms::Control& target);
 
 // Free measurement's telescope arm: a point `reach` twips out from the stage's centre and
@@ -73,9 +88,20 @@ class Driver {
   Driver& operator=(const Driver&) = delete;
 
   HeadlessRuntime runtime;
-  bench::Program program{runtime};
+  HeadlessPaperwork paperwork;
+  bench::Program program{runtime, paperwork};
   bench::LabBench& lab = program.lab;
   forms::Window& window = program.benchWindow;
+
+  // Works the program by keys alone: the title opens with Enter; a press, a click or a
+  // hover of a part first tabs to it, then presses Enter, Left or Right there. A press
+  // that no key makes (the right button on a part that takes only clicks) fails.
+  bool byKeys = false;
+
+  // A key to the window in front: the title while it shows, else the bench.
+  void key(forms::Key key);
+  // Tabs until the keyboard's focus is on the part; false if it never comes.
+  bool focusOn(const forms::Control& part);
 
   // A press on the title window, which opens the bench.
   void openBench();

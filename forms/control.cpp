@@ -47,8 +47,8 @@ Label::Label(const ControlRow& row)
 
 void Label::draw(const WindowLayout& window, std::vector<Item>& out) const {
   if (Caption.empty()) return;
-  out.push_back(TextItem{rect, withNewlines(Caption), font.family.empty() ? window.font : font,
-                         foreColour});
+  out.push_back(layOut(rect, withNewlines(Caption), font.family.empty() ? window.font : font,
+                       foreColour));
 }
 
 Image::Image(const ControlRow& row)
@@ -85,7 +85,7 @@ Rect Line::bounds() const {
 }
 
 void Line::draw(const WindowLayout&, std::vector<Item>& out) const {
-  out.emplace_back(LineItem{X1, Y1, X2, Y2, BorderWidth, colour});
+  out.emplace_back(std::in_place_type<LineItem>, LineItem{X1, Y1, X2, Y2, BorderWidth, colour});
 }
 
 Shape::Shape(const ControlRow& row)

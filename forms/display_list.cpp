@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace forms {
 
@@ -15,7 +16,7 @@ Rect grown(Rect r, int pixels) {
 
 struct Reach {
   Rect operator()(const ImageItem& i) const { return i.rect; }
-  Rect operator()(const TextItem& t) const { return t.rect; }
+  Rect operator()(const TextItem& t) const { return t.ink; }
   Rect operator()(const ShapeItem& s) const { return grown(s.rect, 2); }
   // Smoothed edges touch the pixels their fractions fall in.
   Rect operator()(const GradientItem& g) const { return grown(g.rect, 1); }
@@ -46,5 +47,31 @@ struct Reach {
 }  // namespace
 
 Rect reach(const Item& item) { return std::visit(Reach{}, item); }
+
+TextItem layOut(const Rect& rect, std::string text, const Font& font, Colour colour) {
+  std::vector<TextLine> lines = breakLines(text, font, rect.width);
+  const Rect ink = inkBox(rect, lines, font);
+  return {rect, std::move(text), font, colour, std::move(lines), ink};
+}
+
+Changes changes(const DisplayList& before, const DisplayList& now) {
+  // The items of each owner; an owner missing from one list has no items there.
+  std::map<int, std::pair<std::vector<const Item*>, std::vector<const Item*>>> owners;
+  for (const DrawItem& d : before.items) owners[d.owner].first.push_back(&d.item);
+  for (const DrawItem& d : now.items) owners[d.owner].second.push_back(&d.item);
+  Changes out;
+  out.everything = before.backColour != now.backColour;
+  for (const auto& [owner, items] : owners) {
+    const auto& [was, is] = items;
+    if (std::equal(was.begin(), was.end(), is.begin(), is.end(),
+                   [](const Item* a, const Item* b) { return *a == *b; }))
+      continue;
+    if (owner == kWindowItem) out.everything = true;
+    out.items.insert(out.items.end(), was.begin(), was.end());
+    out.items.insert(out.items.end(), is.begin(), is.end());
+  }
+  if (out.everything) out.items.clear();
+  return out;
+}
 
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "forms/text.h"
 #include "forms/types.h"
 
 namespace forms {
@@ -38,18 +39,20 @@ struct ShapeItem {
   bool operator==(const ShapeItem&) const = default;
 };
 
-// Text from the top of its rectangle, wrapped at its width, never clipped: each line is one
-// em of the font tall, its baseline kBaselineInEm of an em below the line's top (a CJK
-// face's ideographic em box would put it at 0.88; the strokes that overshoot that box
-// stay inside the line). Paragraphs are separated by '\n'; an empty one still takes a line.
-inline constexpr double kBaselineInEm = 0.9;
+// Text laid out by the core from the top left of its rectangle (forms/text.h): the lines
+// it was broken into at the rectangle's width, and the box their ink can cover, measured.
+// Never clipped: the box may reach beyond the rectangle.
 struct TextItem {
   Rect rect;
   std::string text;
   Font font;
   Colour colour = 0;
+  std::vector<TextLine> lines;
+  Rect ink;
   bool operator==(const TextItem&) const = default;
 };
+// A text in a font, broken into lines at the rectangle's width and measured.
+TextItem layOut(const Rect& rect, std::string text, const Font& font, Colour colour);
 
 // A rectangle or an ellipse filled with a linear gradient, its edges smoothed to the twip
 // and without border: `from` at the point (x1, y1), `to` at (x2, y2), two distinct points,
@@ -95,8 +98,18 @@ struct DisplayList {
   std::vector<DrawItem> items;  // back to front
 };
 
-// Every twip an item can touch when drawn: a line's pen and rounding reach beyond its
-// ends, an ellipse's antialiased border a little beyond its rectangle.
+// Every twip an item can touch when drawn at actual size: a line's pen and rounding reach
+// beyond its ends, an ellipse's antialiased border a little beyond its rectangle, a text's
+// ink its measured box.
 Rect reach(const Item& item);
+
+// What an event changed between two drawing lists of a window: the items, before and now,
+// of every owner (a control, an overlay) whose items differ; everything when the window's
+// own items or its back colour changed. The items point into the two lists.
+struct Changes {
+  bool everything = false;
+  std::vector<const Item*> items;
+};
+Changes changes(const DisplayList& before, const DisplayList& now);
 
 }  // namespace forms

@@ -1,5 +1,6 @@
-// What a handler may ask of the platform: a modal message box or question, the screen's size, and
-// the operations on windows. The Qt front end implements it; tests use a recording fake.
+// What a handler may ask of the platform: a modal message box or question, the screen's
+// size, and the operations on windows. The Qt front end implements it; tests use a
+// recording fake.
 #pragma once
 
 #include <string>

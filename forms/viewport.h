@@ -31,7 +31,12 @@ inline Viewport fitted(double clientW, double clientH, double designW, double de
   return {zoom, (clientW - designW * zoom) / 2, (clientH - designH * zoom) / 2};
 }
 
-// A zoom fixed by the student, from the top left corner, as at actual size.
-inline Viewport fixedZoom(double zoom) { return {zoom, 0, 0}; }
+// A zoom fixed by the student, the design area centred in a client area larger than it,
+// and kept at the top left of one too small for it (where its top left stays in sight).
+inline Viewport fixedZoom(double zoom, double clientW, double clientH, double designW,
+                          double designH) {
+  return {zoom, std::max(0.0, (clientW - designW * zoom) / 2),
+          std::max(0.0, (clientH - designH * zoom) / 2)};
+}
 
 }  // namespace forms

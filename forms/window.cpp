@@ -27,6 +27,17 @@ Control* Window::controlUnderPointer() const {
   return pointer_ ? controlAt(pointer_->first, pointer_->second) : nullptr;
 }
 
+std::optional<Window::Point> Window::reachablePoint(const Control& target) const {
+  if (!target.Visible) return std::nullopt;
+  const Rect r = target.bounds();
+  const Point centre{r.left + r.width / 2, r.top + r.height / 2};
+  if (controlAt(centre.x, centre.y) == &target) return centre;
+  for (Twips y = r.top; y < r.top + r.height; y += kTwipsPerPixel)
+    for (Twips x = r.left; x < r.left + r.width; x += kTwipsPerPixel)
+      if (controlAt(x, y) == &target) return Point{x, y};
+  return std::nullopt;
+}
+
 void Window::addOverlay(const Overlay& overlay) { overlays_.push_back(&overlay); }
 
 Cursor Window::cursorAt(Twips x, Twips y) const {
@@ -71,14 +82,11 @@ void Window::on(std::string_view name, Event event, Handler handler) {
   handlers_[{std::string(name), event}] = std::move(handler);
 }
 
-void Window::raise(const Control* target, Event event, MouseArgs args) {
+template <class Call>
+void Window::dispatch(Call&& call) {
   if (runtime_.halted()) return;
-  const std::string name(target ? std::string_view(target->name()) : kSurface);
-  const auto it = handlers_.find(std::pair{name, event});
-  if (it == handlers_.end()) return;
-  if (target) args.index = target->index();
   try {
-    it->second(args);
+    call();
   } catch (const std::exception& e) {
     runtime_.fail(e.what());
   } catch (...) {
@@ -86,8 +94,25 @@ void Window::raise(const Control* target, Event event, MouseArgs args) {
   }
 }
 
+void Window::raise(const Control* target, Event event, MouseArgs args) {
+  const std::string name(target ? std::string_view(target->name()) : kSurface);
+  const auto it = handlers_.find(std::pair{name, event});
+  if (it == handlers_.end()) return;
+  if (target) args.index = target->index();
+  dispatch([&] { it->second(args); });
+}
+
+void Window::key(Key key) {
+  if (!keyHandler_) return;
+  lastInputWasKey_ = true;
+  keying_ = true;
+  dispatch([&] { keyHandler_(key); });
+  keying_ = false;
+}
+
 void Window::mouseDown(Twips x, Twips y, int button, int shift) {
   pointer_ = {x, y};
+  if (!keying_) lastInputWasKey_ = false;
   const Control* target = controlAt(x, y);
   pressed_ = button == kLeftButton ? target : nullptr;
   raise(target, Event::MouseDown, {kNoIndex, button, shift, x, y});
@@ -99,6 +124,23 @@ void Window::mouseUp(Twips x, Twips y, int button, int shift) {
   const Control* pressed = std::exchange(pressed_, nullptr);
   if (pressed && pressed == controlAt(x, y))
     raise(pressed, Event::Click, {kNoIndex, button, shift, x, y});
+}
+
+void Window::onKey(char letter, int shift, std::string_view name) {
+  keys_[{letter, shift}] = std::string(name);
+}
+
+bool Window::keyDown(char letter, int shift) {
+  const auto it = keys_.find({letter, shift});
+  if (it == keys_.end() || !visible_ || runtime_.halted()) return false;
+  const Control* target = find(it->second);
+  if (!target) return false;
+  const Rect r = target->bounds();
+  const Twips x = r.left + r.width / 2, y = r.top + r.height / 2;
+  if (controlAt(x, y) != target) return false;
+  mouseDown(x, y, kLeftButton);
+  mouseUp(x, y, kLeftButton);
+  return true;
 }
 
 void Window::mouseMove(Twips x, Twips y, int buttons, int shift) {

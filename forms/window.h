@@ -13,6 +13,7 @@
 
 #include "forms/control.h"
 #include "forms/display_list.h"
+#include "forms/keys.h"
 #include "forms/layout.h"
 #include "forms/runtime.h"
 
@@ -55,6 +56,14 @@ class Window {
   // The front-most visible label or image under the point; null over the bare surface.
   Control* controlAt(Twips x, Twips y) const;
   Cursor cursorAt(Twips x, Twips y) const;
+  // A point where the control is the front-most one that takes the mouse: its centre if
+  // possible, else the first on a grid of whole pixels. None if it is hidden or covered
+  // everywhere. The keyboard presses there, and so do the tests.
+  struct Point {
+    Twips x;
+    Twips y;
+  };
+  std::optional<Point> reachablePoint(const Control& target) const;
   // The same where the pointer was at the last mouse event: what it rests on now, after
   // a handler showed or hid controls there. Null before any mouse event.
   Control* controlUnderPointer() const;
@@ -73,6 +82,13 @@ class Window {
   // control of the window has is a run-time error: a mistyped key binds nothing silently.
   void on(std::string_view name, Event event, Handler handler);
 
+  // A key chord (an upper-case letter and the shift mask) that stands for a click on a
+  // control: keyDown then presses and releases the left button at the control's centre,
+  // through the same routing as the mouse, if the control is the front-most one there.
+  // False for a chord bound to nothing, a hidden window or a control not clickable there.
+  void onKey(char letter, int shift, std::string_view name);
+  bool keyDown(char letter, int shift);
+
   // Mouse input from the front end. A left press and release on the same control
   // raises Click after MouseDown; other buttons raise MouseDown only.
   void mouseDown(Twips x, Twips y, int button, int shift = 0);
@@ -80,6 +96,14 @@ class Window {
   void mouseMove(Twips x, Twips y, int buttons = 0, int shift = 0);
   // The wheel turned so many notches over a point: raises Wheel on what lies there.
   void wheel(Twips x, Twips y, int notches);
+
+  // A key from the front end, handed to the one key handler the owner bound, which turns
+  // it into mouse events. Whether the last press came from a key rather than from the
+  // mouse: a focus ring shows only then, as in a browser.
+  using KeyHandler = std::function<void(Key)>;
+  void onKey(KeyHandler handler) { keyHandler_ = std::move(handler); }
+  void key(Key key);
+  bool lastInputWasKey() const { return lastInputWasKey_; }
 
   // Window operations.
   void Show();
@@ -101,12 +125,18 @@ class Window {
   template <class T>
   static T& cast(Control* c, std::string_view name);
   void raise(const Control* target, Event event, MouseArgs args);
+  template <class Call>
+  void dispatch(Call&& call);
 
   const WindowLayout& layout_;
   Runtime& runtime_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<const Overlay*> overlays_;
   std::map<std::pair<std::string, Event>, Handler, std::less<>> handlers_;
+  std::map<std::pair<char, int>, std::string> keys_;
+  KeyHandler keyHandler_;
+  bool keying_ = false;  // a key's mouse events are under way
+  bool lastInputWasKey_ = false;
   const Control* pressed_ = nullptr;  // where the left button went down
   std::optional<std::pair<Twips, Twips>> pointer_;  // where the last mouse event was
   bool visible_ = false;

@@ -8,6 +8,10 @@ namespace optics {
 // The vertical hair across the field.
 inline constexpr float kHair = 12555;
 
+// The reticle's upper hair: where it crosses the vertical one, the cross image stands once
+// the telescope is set square to a face.
+inline constexpr float kUpperHair = 5400;
+
 // A spectrum line is seen only while its x lies within this band across the field.
 inline constexpr float kBandLeft = 11640;
 inline constexpr float kBandRight = 13440;

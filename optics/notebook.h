@@ -53,6 +53,8 @@ class Notebook {
   void clear() { records_.clear(); }
   bool empty() const { return records_.empty(); }
   const Record* find(int position, Element element) const;
+  // In the order they were first written down.
+  const std::vector<Record>& records() const { return records_; }
 
   // Once both faces are written down: each window's turn between them, their mean phi.
   std::optional<ApexAngle> apexAngle() const;

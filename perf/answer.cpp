@@ -81,7 +81,8 @@ app::PictureBook* book = nullptr;
 
 struct Bench {
   MeasuredRuntime runtime;
-  bench::Program program{runtime};
+  driver::HeadlessPaperwork paperwork;
+  bench::Program program{runtime, paperwork};
   bench::LabBench& lab = program.lab;
   app::FormWidget* widget = nullptr;
   PaintCounter counter;

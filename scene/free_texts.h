@@ -43,6 +43,5 @@ inline std::string lineText(int line, double wavelength, int order) {
 }
 inline constexpr std::string_view kApexFromFaces = "A = 180° − φ";
 inline constexpr std::string_view kSpacingFromGreen = "d = mλ绿 / sin θ";
-inline constexpr std::string_view kAccepted = "公认";
 
 }  // namespace scene::text

@@ -49,5 +49,7 @@ inline constexpr std::string_view fineScrew = "weitiao";
 inline constexpr std::string_view telescopeArm = "zhuanbi";
 inline constexpr std::string_view fieldOfView = "shiye";
 inline constexpr std::string_view enlargedField = "fangda";
+inline constexpr std::string_view saveButton = "baocun";
+inline constexpr std::string_view printButton = "dayin";
 
 }  // namespace scene::part

@@ -88,9 +88,14 @@ constexpr int kNo = forms::kNoIndex;
 
 constexpr forms::Rect kNotebook{9900, 7995, 5400, 2445};
 constexpr forms::Rect kMagnifier{9900, 10500, 5400, 990};
-// The notebook's clear button, in its top right corner.
-constexpr forms::Rect kClearNotebook{kNotebook.left + kNotebook.width - 795, kNotebook.top + 75,
-                                     630, 270};
+// The notebook's buttons along its top edge: clear in the top right corner, print and save
+// to its left.
+constexpr forms::Rect notebookButton(int fromRight) {
+  return {kNotebook.left + kNotebook.width - 795 - fromRight * 690, kNotebook.top + 75, 630, 270};
+}
+constexpr forms::Rect kClearNotebook = notebookButton(0);
+constexpr forms::Rect kPrintNotebook = notebookButton(1);
+constexpr forms::Rect kSaveNotebook = notebookButton(2);
 // Free measurement: the two-way switch between the ways of working, in the free strip
 // between the stage plate and the notebook; the telescope's fine-adjust screw on the base,
 // below and right of the divided circle; where the telescope's arm can be taken hold of as
@@ -196,11 +201,13 @@ constexpr ControlRow kBench[] = {
     image("Image4", {3360, 840, 3360, 3000}, "cloth", true, false),
     image("Image1", {720, 840, 6000, 3000}, "tray", false, true),
     text("Label1", kNo, {9840, 600, 5295, 5415}, text::kInstructions, kSong12, true),
-    // The notebook's clear button; the bench draws the notebook and the button's face.
+    // The notebook's buttons; the bench draws the notebook and the buttons' faces.
     hotspot("qingkong", kNo, kClearNotebook, true),
     hotspot("moshi", kNo, kModeSwitch, true),
     hotspot("weitiao", kNo, kFineScrew, false, Cursor::PinchingHand),
     hotspot("zhuanbi", kNo, kTelescopeSweep, false, Cursor::PinchingHand),
+    hotspot("dayin", kNo, kPrintNotebook, true),
+    hotspot("baocun", kNo, kSaveNotebook, true),
 };
 
 // Form2: the banner over the laboratory photo.

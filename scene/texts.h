@@ -56,6 +56,75 @@ inline constexpr std::string_view kOk = "确定";
 // Heading of the report of an unexpected error, before the program ends.
 inline constexpr std::string_view kErrorTitle = "运行时错误";
 
+// The keys, as F1 lists them; and what the mouse's buttons do, which nothing else on the
+// screen tells.
+inline constexpr std::string_view kKeysTitle = "键盘操作";
+inline constexpr std::string_view kKeys =
+    "Tab、Shift+Tab：在各部件之间移动\n"
+    "Enter 或空格：单击所选部件\n"
+    "←、→：在望远镜、螺钉a、b、仰角调节螺钉和狭缝旋钮上按下左键、右键\n"
+    "移到读数窗口即看读数，再按 Enter 记入实验记录\n"
+    "F1：本说明　Ctrl+Q：退出\n"
+    "\n"
+    "鼠标右键使望远镜和螺钉向另一个方向转动。";
+
+// The parts the keyboard reaches, as a screen reader names them.
+inline constexpr std::string_view kLampSwitchName = "汞灯开关";
+inline constexpr std::string_view kSlitKnobName = "狭缝宽度旋钮";
+inline constexpr std::string_view kPrismInTrayName = "托盘中的三棱镜";
+inline constexpr std::string_view kGratingInTrayName = "托盘中的光栅";
+inline constexpr std::string_view kStageName = "载物台";
+inline constexpr std::string_view kScrewAName = "螺钉a";
+inline constexpr std::string_view kScrewBName = "螺钉b";
+inline constexpr std::string_view kTelescopeName = "望远镜";
+inline constexpr std::string_view kUpperVernierName = "上游标读数窗口";
+inline constexpr std::string_view kLowerVernierName = "下游标读数窗口";
+inline constexpr std::string_view kSaveReportName = "保存实验报告";
+inline constexpr std::string_view kPrintReportName = "打印实验报告";
+inline constexpr std::string_view kClearNotebookName = "清空实验记录";
+inline constexpr std::string_view kTitleName = "开始";
+
+// What a screen reader says a part does, and its state.
+inline constexpr std::string_view kLampSwitchHint = "打开或关上汞灯";
+inline constexpr std::string_view kSaveReportHint = "把实验报告存为 PDF，或把读数存为 CSV（Ctrl+S）";
+inline constexpr std::string_view kPrintReportHint = "打印实验报告（Ctrl+P）";
+inline constexpr std::string_view kLampIsOn = "汞灯已打开";
+inline constexpr std::string_view kLampIsOff = "汞灯已关上";
+inline constexpr std::string_view kSlitKnobHint = "左键加宽狭缝，右键使狭缝变窄";
+inline constexpr std::string_view kTrayHint = "放上载物台";
+inline constexpr std::string_view kStageHint = "取下载物台上的元件";
+inline constexpr std::string_view kNothingOnStage = "载物台上没有元件";
+inline constexpr std::string_view kLevellingHint = "左键、右键使两面的十字像上下相对移动";
+inline constexpr std::string_view kTelescopeHint = "左键、右键向两个方向转动望远镜";
+inline constexpr std::string_view kElevationHint = "左键、右键使十字像上下移动";
+inline constexpr std::string_view kImagesLevel = "两面的十字像等高";
+inline std::string slitWidthText(int width) {
+  return std::string("狭缝宽度 ") += std::to_string(width);
+}
+inline std::string positionText(int position) {
+  return std::string("望远镜位置 ") += std::to_string(position);
+}
+// How far apart two heights stand, in clicks of a screw.
+inline std::string imagesApartText(int clicks) {
+  return (std::string("两面的十字像相差 ") += std::to_string(clicks)) += " 格";
+}
+inline std::string fromUpperCrossingText(int clicks) {
+  return (std::string("十字像距上方交点 ") += std::to_string(clicks)) += " 格";
+}
+
+// What the field of view shows, as a screen reader says it.
+inline constexpr std::string_view kFieldName = "望远镜视场";
+inline constexpr std::string_view kCrossOnUpperCrossing = "十字像在分划板上方交点";
+inline constexpr std::string_view kCrossOffUpperCrossing = "十字像不在分划板上方交点";
+inline constexpr std::string_view kNoLinesInField = "视场中没有谱线";
+inline constexpr std::string_view kSlitImageInField = "视场中有狭缝的白色像";
+inline std::string lineOnHairText(std::string_view colour) {
+  return std::string(colour) += "线在竖直叉丝上";
+}
+inline std::string linesInFieldText(std::string_view colours) {
+  return (std::string("视场中有") += colours) += "线";
+}
+
 // A vernier reading as the windows' captions show it: "28°44′".
 inline std::string angleText(int degrees, int minutes) {
   return std::to_string(degrees) + "°" + std::to_string(minutes) + "′";
@@ -70,6 +139,8 @@ inline std::string scaleFigure(int figure) { return std::to_string(figure); }
 // headings of what is written in it.
 inline constexpr std::string_view kNotebook = "实验记录";
 inline constexpr std::string_view kClearNotebook = "清空";
+inline constexpr std::string_view kSaveReport = "保存";
+inline constexpr std::string_view kPrintReport = "打印";
 inline constexpr std::string_view kNotebookEmpty = "单击读数窗口，记下两个窗口的读数";
 inline constexpr std::string_view kReadingsInOrder = "读数：上游标  下游标";
 inline constexpr std::string_view kPrism = "三棱镜";
@@ -138,5 +209,52 @@ inline std::string wavelengthText(std::string_view colour, double measured, doub
   text += decimalText(differencePercent, 2, true);
   return text += "%";
 }
+
+// A yellow line goes by its accepted wavelength, so that the two stand apart: "黄 577.0".
+inline std::string yellowName(double accepted) {
+  return (std::string(kYellow) += " ") += decimalText(accepted, 1);
+}
+
+// Before the notebook is cleared, the student is asked; the answers are the clear button's
+// caption and this.
+inline constexpr std::string_view kClearQuestion = "清空实验记录中的全部读数吗？清空后无法恢复。";
+inline constexpr std::string_view kCancel = "取消";
+
+// The lab report: one page with the readings, the results worked out from them, and a
+// line for the student's name.
+inline constexpr std::string_view kReportTitle = "分光计的调节和使用 实验报告";
+inline constexpr std::string_view kReportMade = "记录时间";
+inline constexpr std::string_view kReportProgram = "程序";
+inline constexpr std::string_view kReportReadings = "一、读数";
+inline constexpr std::string_view kReportResults = "二、结果";
+inline constexpr std::string_view kReportWavelengths = "三、波长与公认值";
+inline constexpr std::string_view kReportNothing = "（尚无读数）";
+inline constexpr std::string_view kConfiguration = "测量位置";
+inline constexpr std::string_view kTelescopeAt = "望远镜位置";
+inline constexpr std::string_view kSpectralLine = "谱线";
+inline constexpr std::string_view kMeasured = "测量值 λ = d sin θ";
+inline constexpr std::string_view kAccepted = "公认值";
+inline constexpr std::string_view kDeviation = "偏差";
+inline constexpr std::string_view kSignature = "姓名 ____________________    班级 ____________________";
+// Each diffraction angle with how it follows from the windows' turns.
+inline std::string diffractionText(std::string_view line, double theta) {
+  std::string text = "衍射角 θ";
+  text += line;
+  text += " = (Δ上游标 + Δ下游标) / 4 = ";
+  return text += workedAngleText(theta);
+}
+// The CSV of the readings: its columns.
+inline constexpr std::string_view kCsvColumns[] = {"元件", "测量位置", "望远镜位置", "谱线",
+                                                   "上游标 度", "上游标 分", "下游标 度",
+                                                   "下游标 分"};
+// The report's file, named for the day: "分光计实验记录-2026-12-13.pdf".
+inline constexpr std::string_view kReportFilePrefix = "分光计实验记录-";
+inline constexpr std::string_view kPdfFiles = "PDF 实验报告 (*.pdf)";
+inline constexpr std::string_view kCsvFiles = "CSV 读数表 (*.csv)";
+inline constexpr std::string_view kSaveTitle = "保存实验记录";
+inline constexpr std::string_view kSaveFailed = "无法保存实验记录";
+inline constexpr std::string_view kPrintFailed = "无法打印实验记录";
+inline constexpr std::string_view kSaveAsPdfHint =
+    "读数表已下载为 CSV 文件。PDF 实验报告：单击“打印”，在打印对话框中选择“另存为 PDF”。";
 
 }  // namespace scene::text

@@ -7,14 +7,20 @@
 # Packages already installed are skipped, so a second run does nothing.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libgif-dev)
+packages=(cmake make g++ qt6-base-dev libgif-dev libxcb1-dev)
 case "${1:-}" in
   test | perf)
     packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils openbox)
+    # The report read back: pdftotext and pdftoppm.
+    packages+=(poppler-utils)
+    # A real X server whose screen changes its mode (xrandr), for test_screen_change.sh.
+    packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
     # The package's checks: validators, lintian, the SVG icon drawn for comparison.
     packages+=(dpkg-dev desktop-file-utils appstream lintian librsvg2-bin)
     # Locales with a decimal comma, to show that numbers ignore the locale.
     packages+=(locales)
+    # The accessibility tree under Xvfb: a session bus, the AT-SPI bus, and a reader of it.
+    packages+=(dbus at-spi2-core python3-pyatspi)
     ;;&
   perf) packages+=(hyperfine libbenchmark-dev python3) ;;&
   test | perf | web) packages+=(emscripten) ;;&

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an #include crosses a layer against the grain. Each folder may include its
 # own headers and those of the layers listed for it; the Qt front end and the tests may
-# include everything, and only the front end, the tools and the picture generator may
-# include Qt.
+# include everything, and only the front end, the tools, the picture generator and the
+# font's measure may include Qt.
 #
 #   tests/layers.sh [REPOSITORY]
 set -euo pipefail
@@ -16,6 +16,7 @@ declare -A allowed=(
   [bench]="bench optics scene forms"
   [driver]="driver bench optics scene forms"
   [assets/generator]="scene forms"
+  [assets/measure]=""
   [web]="web bench optics scene forms"
 )
 
@@ -31,7 +32,7 @@ for folder in "${!allowed[@]}"; do
     fi
   done < <(grep -rn '#include *"' "$folder" --include='*.h' --include='*.cpp' | cut -d: -f1,3-)
   # The core runs headless: no toolkit header.
-  if [ "$folder" != assets/generator ] &&
+  if [ "${folder%%/*}" != assets ] &&
     grep -rn '#include *<Q' "$folder" --include='*.h' --include='*.cpp'; then
     echo "$folder includes a toolkit header"
     broken=1

@@ -17,9 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desk.h"
 #include "app/painter.h"
 #include "app/picture_book.h"
 #include "app/qt_text.h"
+#include "app/report_page.h"
 #include "app/startup.h"
 #include "app/zoom.h"
 #include "driver/driver.h"
@@ -255,6 +257,23 @@ int main(int argc, char** argv) {
     ok = save(paint(d.window, pictures, s.screen),
               out + "/" + QString::fromLatin1(s.file) + ".jpg") &&
          ok;
+  }
+  {
+    // The whole experiment's report as the save button writes it, for a fixed moment:
+    // scripts/shots.sh renders the PDF into report.png.
+    driver::Driver d;
+    d.openBench();
+    d.paperwork.time = {2026, 12, 13, 10, 30};
+    if (d.recordTheWholeExperiment() && (d.lab.saveReport(), !d.paperwork.saved.empty())) {
+      const QString path = out + QStringLiteral("/report.pdf");
+      const auto error = app::writeAtomically(path, app::reportPdf(d.paperwork.saved.back()));
+      std::fprintf(error ? stderr : stdout, "%s %s\n", error ? "cannot write" : "wrote",
+                   qPrintable(path));
+      ok = !error && ok;
+    } else {
+      std::fprintf(stderr, "spectrolab-shots: the bench did not reach the report\n");
+      ok = false;
+    }
   }
   return ok ? 0 : 1;
 }

@@ -4,17 +4,22 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <variant>
 #include <string>
 
 #include "bench/free_answers.h"
+#include "bench/describe.h"
 #include "bench/program.h"
 #include "optics/free_apparatus.h"
+#include "bench/report.h"
 #include "forms/error.h"
 #include "scene/pictures.h"
 #include "scene/scene.h"
 #include "scene/texts.h"
 #include "web/fingerprint.h"
+#include "web/page.h"
 #include "web/view.h"
+#include "web/web_paperwork.h"
 #include "web/web_runtime.h"
 
 namespace {
@@ -24,13 +29,21 @@ enum ViewId { kTitleView = 0, kBenchView = 1 };
 
 struct Page {
   web::WebRuntime runtime;
-  bench::Program program{runtime};
-  web::View views[2] = {{kTitleView, program.titleWindow}, {kBenchView, program.benchWindow}};
+  web::WebPaperwork paperwork;
+  bench::Program program{runtime, paperwork};
+  // Both views fit the bench's design area to the page; the title window stands in it.
+  web::View views[2] = {{kTitleView, program.titleWindow, program.benchWindow.layout()},
+                        {kBenchView, program.benchWindow, program.benchWindow.layout()}};
 };
 
 Page& page() {
   static Page instance;
   return instance;
+}
+
+forms::Window& windowOf(int id) {
+  Page& p = page();
+  return id == kBenchView ? p.program.benchWindow : p.program.titleWindow;
 }
 
 web::View& view(int id) { return page().views[id == kBenchView ? kBenchView : kTitleView]; }
@@ -45,9 +58,17 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 extern "C" {
 
-// The bench loads and puts up the title window.
-EMSCRIPTEN_KEEPALIVE void web_start() {
+// The bench loads and puts up the title window, with the notebook the page kept, if any;
+// one that cannot be taken is set aside and the notebook starts empty.
+EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept) {
   Page& p = page();
+  if (hasKept) {
+    auto read = bench::readNotebookJson(kept);
+    if (auto* notebook = std::get_if<optics::Notebook>(&read))
+      p.program.lab.notebook = std::move(*notebook);
+    else
+      page_set_aside(std::get<std::string>(read).c_str());
+  }
   p.runtime.attach(p.program.titleWindow, kTitleView);
   p.runtime.attach(p.program.benchWindow, kBenchView);
   p.program.start();
@@ -90,6 +111,47 @@ EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int bu
   view(id).mouse(static_cast<web::Mouse>(kind), x, y, buttons, shift);
 }
 
+// A key chord to the window of a view: on the bench, Ctrl+S and Ctrl+P are clicks on the
+// notebook's buttons. Like a press of the mouse it may show a message box.
+EMSCRIPTEN_KEEPALIVE void web_chord(int id, int letter, int shift) {
+  windowOf(id).keyDown(char(letter), shift);
+}
+
+// A key to the window of a view, as forms::Key numbers it (Tab 0, Shift+Tab 1, Enter 2,
+// Left 3, Right 4, F1 5). Like a press of the mouse it may show a message box.
+EMSCRIPTEN_KEEPALIVE void web_key(int id, int key) {
+  windowOf(id).key(static_cast<forms::Key>(key));
+}
+
+// The parts of a view's window as a screen reader finds them now, as JSON, for the page's
+// mirror of them: each one's name, description, state in words and as a number, whether it
+// shows, has the keyboard's focus, and can be pressed.
+EMSCRIPTEN_KEEPALIVE const char* web_parts(int id) {
+  static std::string json;
+  json = "[";
+  const char* comma = "";
+  for (const bench::ReadPart& part : bench::readParts(page().program, windowOf(id))) {
+    json += comma;
+    json += "{\"name\":" + quoted(part.name) + ",\"description\":" + quoted(part.description) +
+            ",\"value\":" + quoted(part.value) +
+            ",\"amount\":" + (part.amount ? std::to_string(*part.amount) : "null") +
+            ",\"shown\":" + (part.shown ? "true" : "false") +
+            ",\"focused\":" + (part.focused ? "true" : "false") +
+            ",\"pressable\":" + (part.pressable ? "true" : "false") + "}";
+    comma = ",";
+  }
+  json += "]";
+  return json.c_str();
+}
+
+// A reader moved to a part, or pressed it (which may show a message box).
+EMSCRIPTEN_KEEPALIVE void web_focus(int id, int index) {
+  bench::focusPart(page().program, windowOf(id), std::size_t(index));
+}
+EMSCRIPTEN_KEEPALIVE void web_press(int id, int index) {
+  bench::pressPart(page().program, windowOf(id), std::size_t(index));
+}
+
 EMSCRIPTEN_KEEPALIVE int web_cursor(int id, double x, double y) {
   return int(view(id).cursorAt(x, y));
 }
@@ -114,6 +176,14 @@ EMSCRIPTEN_KEEPALIVE const char* web_results() {
 EMSCRIPTEN_KEEPALIVE const char* web_fingerprint() {
   static std::string text;
   text = web::fingerprint(page().program.lab);
+  return text.c_str();
+}
+
+// For the tests: every text the view draws now, as it draws it (web/fingerprint.h).
+EMSCRIPTEN_KEEPALIVE const char* web_texts(int id) {
+  static std::string text;
+  const web::View& v = view(id);
+  text = web::textSteps(v.window().draw(), v.device());
   return text.c_str();
 }
 

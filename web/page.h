@@ -4,12 +4,14 @@
 
 extern "C" {
 
-// A frame: the rectangles it redraws (none: the whole canvas), then where the design area
-// and the window lie; the paper is drawn under the clip, and the window's back colour
-// inside its own rectangle, to which the items that follow are clipped.
+// A frame: the rectangles it redraws (none: the whole canvas), its start on a view's canvas,
+// the paper's copies under the clip (mirrored across the width, the height or both), then
+// where the window lies: its back colour inside its own rectangle, to which the items that
+// follow are clipped.
 void page_clip(int x, int y, int width, int height);
-void page_begin(int view, int designX, int designY, int designW, int designH, int windowX,
-                int windowY, int windowW, int windowH, int backColour);
+void page_begin(int view);
+void page_paper(int x, int y, int width, int height, int mirroredX, int mirroredY);
+void page_window(int x, int y, int width, int height, int backColour);
 void page_image(const char* key, int x, int y, int width, int height);
 // A picture over the box, turned about a point by an angle in degrees, clockwise.
 void page_turned_image(const char* key, int x, int y, int width, int height, double pivotX,
@@ -21,16 +23,25 @@ void page_rectangle(int x, int y, int width, int height, int fill, int border, i
 // A smooth-edged rectangle or ellipse filled with a gradient along (x1, y1)-(x2, y2).
 void page_gradient(int ellipse, int x, int y, int width, int height, double x1, double y1,
                    double x2, double y2, int from, int to);
-// Lines one em (`pixels`) apart from the top of the box, each baseline `baseline` of an em
-// below its line's top, wrapped at the box's width and never clipped.
-void page_text(const char* text, int x, int y, int width, int height, double pixels,
-               double baseline, int bold, int colour);
+// One line of text from x at its baseline, in the bundled face at `em` pixels.
+void page_text(const char* line, int x, int baseline, double em, int bold, int colour);
 void page_end();
 
 // Shows a modal box in the page and returns once it is closed.
 void page_box(const char* prompt, const char* title, int error);
-// Asks a question in a modal box and returns 1 for the first answer, 0 for the second.
-int page_ask(const char* prompt, const char* title, const char* yes, const char* no);
+// A modal question with two answers; 1 for the first (yes), 0 for the other.
+int page_question(const char* prompt, const char* title, const char* yes, const char* no);
+
+// The notebook's papers: the local time (year, month, day, hour, minute); the readings
+// downloaded as a CSV file and the print view readied, with a hint how to get the PDF;
+// the print view printed; the notebook kept in local storage.
+void page_now(int* fields);
+void page_save(const char* fileName, const char* csv, int csvSize, const char* reportHtml,
+               const char* hint);
+void page_print(const char* title, const char* reportHtml);
+void page_keep(const char* json);
+// The kept notebook could not be taken: it is set aside under a key of its own.
+void page_set_aside(const char* why);
 // A view was shown or hidden.
 void page_show(int view, int shown);
 // The program has ended: the page takes no more input.

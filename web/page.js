@@ -1,6 +1,7 @@
 // The page around the program: it executes the drawing steps the C++ side hands it on the
-// canvas of the view that shows, routes the mouse to the C++ side, shows message boxes
-// and the controls' cursors. Nothing here knows a control or a window of the bench.
+// canvas of the view that shows, routes the mouse and the keys to the C++ side, shows
+// message boxes and the controls' cursors, and mirrors the parts for a screen reader.
+// Nothing here knows a control or a window of the bench.
 'use strict';
 
 (async () => {
@@ -34,6 +35,29 @@
   const canvases = [0, 1].map((id) => document.getElementById('view' + id));
   const contexts = canvases.map((c) => c.getContext('2d', { alpha: false }));
   const box = document.getElementById('box');
+  const yesButton = document.getElementById('yes');
+  const okButton = document.getElementById('ok');
+  const report = document.getElementById('report');
+  const hintBox = document.getElementById('hint');
+  let hintTimer = 0;
+  const KEPT = 'spectrolab.notebook';  // the kept notebook's key in local storage
+  // Shows the box with one button, or two when `yes` is given; resolves to the value of
+  // the button that closed it.
+  function ask(prompt, title, error, yes, other) {
+    box.querySelector('h1').textContent = title;
+    box.querySelector('p').textContent = prompt;
+    said.textContent = `${title}：${prompt}`;
+    box.className = error ? 'error' : '';
+    yesButton.hidden = yes === null;
+    yesButton.textContent = yes || '';
+    okButton.textContent = other;
+    box.returnValue = '';
+    box.showModal();
+    okButton.focus();
+    return new Promise((resolve) => box.addEventListener('close', () => resolve(box.returnValue), { once: true }));
+  }
+  const partsElement = document.getElementById('parts');
+  const said = document.getElementById('said');
 
   let module = null;
   let info = null;       // what the program says about its pictures, cursors and texts
@@ -46,6 +70,8 @@
   let missing = new Set();  // pictures a frame wanted before they were decoded
   let ctx = null;
   let clips = [];
+  let parts = [];        // the parts of the view that shows, as a screen reader finds them
+  let keyUsed = false;   // the focus follows the program's only once a key was used
 
   // The 2x picture when the canvas shows a picture larger than its 1x size, if there
   // is one; the 1x picture otherwise.
@@ -62,76 +88,37 @@
     return image;
   }
 
-  // The bench's paper under the whole canvas, mirrored at the design area's edges so
-  // that it runs on into the margins without a seam.
-  function paper(x, y, width, height, within) {
-    const image = picture(info.paper, width);
-    if (!image) return;
-    const [cx, cy, cw, ch] = within;
-    for (let i = Math.floor((cx - x) / width); x + i * width < cx + cw; i++) {
-      for (let j = Math.floor((cy - y) / height); y + j * height < cy + ch; j++) {
-        ctx.save();
-        ctx.translate(x + (i + (i & 1)) * width, y + (j + (j & 1)) * height);
-        ctx.scale(i & 1 ? -1 : 1, j & 1 ? -1 : 1);
-        ctx.drawImage(image, 0, 0, width, height);
-        ctx.restore();
-      }
-    }
-  }
-
-  // Line breaks as a Chinese text takes them: between any two characters, but never
-  // before closing punctuation or after opening punctuation; a Latin word stays whole.
-  const noLineStart = '，。、；：？！）》」』”’,.;:?!)';
-  const noLineEnd = '（《「『“‘(';
-  function wrap(text, width) {
-    const lines = [];
-    for (const paragraph of text.split('\n')) {
-      const units = [];
-      for (const piece of paragraph.match(/[!-~]+ *| +|[^]/gu) || []) {
-        const last = units.length - 1;
-        if (last >= 0 && (noLineStart.includes(piece[0]) || noLineEnd.includes(units[last].slice(-1))))
-          units[last] += piece;
-        else units.push(piece);
-      }
-      let line = '';
-      for (const unit of units) {
-        if (line && ctx.measureText((line + unit).trimEnd()).width > width) {
-          lines.push(line);
-          line = unit.trimStart();
-        } else {
-          line += unit;
-        }
-      }
-      lines.push(line);
-    }
-    return lines;
-  }
-
   // The drawing steps, called by the C++ side (web/page.cpp) in device pixels.
   const page = {
     clip(x, y, width, height) {
       clips.push([x, y, width, height]);
     },
-    begin(view, dx, dy, dw, dh, wx, wy, ww, wh, back) {
+    begin(view) {
       ctx = contexts[view];
       ctx.save();
-      let within = [0, 0, ctx.canvas.width, ctx.canvas.height];
       if (clips.length) {
         ctx.beginPath();
         for (const r of clips) ctx.rect(...r);
         ctx.clip();
-        const left = Math.min(...clips.map((r) => r[0])), top = Math.min(...clips.map((r) => r[1]));
-        within = [left, top, Math.max(...clips.map((r) => r[0] + r[2])) - left,
-          Math.max(...clips.map((r) => r[1] + r[3])) - top];
         clips = [];
       }
       ctx.imageSmoothingQuality = 'high';
-      paper(dx, dy, dw, dh, within);
+    },
+    paper(x, y, width, height, mirroredX, mirroredY) {
+      const image = picture(info.paper, width);
+      if (!image) return;
+      ctx.save();
+      ctx.translate(mirroredX ? x + width : x, mirroredY ? y + height : y);
+      ctx.scale(mirroredX ? -1 : 1, mirroredY ? -1 : 1);
+      ctx.drawImage(image, 0, 0, width, height);
+      ctx.restore();
+    },
+    window(x, y, width, height, back) {
       ctx.beginPath();
-      ctx.rect(wx, wy, ww, wh);
+      ctx.rect(x, y, width, height);
       ctx.clip();
       ctx.fillStyle = colour(back);
-      ctx.fillRect(wx, wy, ww, wh);
+      ctx.fillRect(x, y, width, height);
     },
     image(key, x, y, width, height) {
       const image = picture(key, width);
@@ -166,8 +153,10 @@
       ctx.lineWidth = borderWidth;
       ctx.beginPath();
       const half = borderWidth / 2;
+      // A shape drawn thinner than its border, on a tiny canvas, is its border alone.
       if (ellipse)
-        ctx.ellipse(x + width / 2, y + height / 2, width / 2 - half, height / 2 - half, 0, 0, 2 * Math.PI);
+        ctx.ellipse(x + width / 2, y + height / 2, Math.max(0, width / 2 - half),
+          Math.max(0, height / 2 - half), 0, 0, 2 * Math.PI);
       else ctx.rect(x + half, y + half, width - borderWidth, height - borderWidth);
       ctx.fill();
       ctx.stroke();
@@ -185,43 +174,71 @@
       else ctx.rect(x, y, width, height);
       ctx.fill();
     },
-    // One em a line from the top of its box, wrapped at its width, never clipped.
-    text(text, x, y, width, height, pixels, baseline, bold, rgb) {
-      ctx.font = (bold ? 'bold ' : '') + pixels + 'px SpectroSong';
+    // A line the program laid out, from x at its baseline.
+    text(line, x, baseline, em, bold, rgb) {
+      ctx.font = (bold ? 'bold ' : '') + em + 'px SpectroSong';
       ctx.fillStyle = colour(rgb);
       ctx.textBaseline = 'alphabetic';
-      wrap(text, width).forEach((line, i) =>
-        ctx.fillText(line, x, Math.ceil(y + (i + baseline) * pixels)));
+      ctx.fillText(line, x, baseline);
     },
     end() {
       ctx.restore();
     },
 
-    // A modal box: nothing else in the page takes input until it is closed.
+    // A modal box: nothing else in the page takes input until it is closed. It is read
+    // out as it opens.
     box(prompt, title, error) {
-      box.querySelector('h1').textContent = title;
-      box.querySelector('p').textContent = prompt;
-      box.className = error ? 'error' : '';
-      box.showModal();
-      return new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
+      return ask(prompt, title, error, null, info.ok);
     },
-    // A question in the same box: its one button says yes, a second one no. Resolves to
-    // 1 for yes; Enter and Escape say no, as the desktop's default and escape button does.
-    async ask(prompt, title, yes, no) {
-      const ok = box.querySelector('button');
-      const other = document.createElement('button');
-      ok.textContent = yes;
-      ok.value = 'yes';
-      other.textContent = no;
-      other.value = 'no';
-      other.autofocus = true;
-      ok.after(other);
-      box.returnValue = '';
-      await this.box(prompt, title, 0);
-      other.remove();
-      ok.textContent = info.ok;
-      ok.value = '';
-      return box.returnValue === 'yes' ? 1 : 0;
+    // A question: its first answer does what is asked; the other one has the focus, and
+    // Enter or Escape choose it. Resolves to 1 for the first.
+    async question(prompt, title, yes, no) {
+      return (await ask(prompt, title, false, yes, no)) === 'yes' ? 1 : 0;
+    },
+
+    // The notebook's papers: the readings downloaded as CSV (its bytes as the core wrote
+    // them, byte-order mark and all), the print view readied with the report, and a hint
+    // that its "Save as PDF" gives the PDF.
+    save(file, csv, html, hint) {
+      report.innerHTML = html;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+      link.download = file;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      hintBox.textContent = hint;
+      hintBox.className = 'shown';
+      clearTimeout(hintTimer);
+      hintTimer = setTimeout(() => { hintBox.className = ''; }, 12000);
+    },
+    // The browser's print dialog on the print view; the title names a PDF saved from it.
+    print(title, html) {
+      report.innerHTML = html;
+      const before = document.title;
+      document.title = title;
+      setTimeout(() => {
+        window.print();
+        document.title = before;
+      });
+    },
+    keep(json) {
+      try {
+        localStorage.setItem(KEPT, json);
+      } catch (e) {
+        console.info(`spectrolab: the notebook cannot be kept here (${e.message})`);
+      }
+    },
+    setAside(why) {
+      try {
+        const aside = `${KEPT}.bad-${new Date().toISOString()}`;
+        localStorage.setItem(aside, localStorage.getItem(KEPT));
+        localStorage.removeItem(KEPT);
+        console.info(`spectrolab: the kept notebook ${why}; it was set aside as ${aside}`);
+      } catch (e) {
+        console.info(`spectrolab: the kept notebook ${why} and could not be set aside`);
+      }
     },
     show(view, visible) {
       canvases[view].style.display = visible ? 'block' : 'none';
@@ -231,6 +248,7 @@
       whole = true;
       cursor = '';
       if (visible) size(canvases[view]);
+      if (visible) parts = [];  // the other view's parts: made anew
     },
     halt() {
       halted = true;
@@ -259,13 +277,21 @@
   }
 
   // The canvas of the view that shows has the page's size in device pixels; a hidden
-  // one keeps no pixels.
-  const pageSize = () => [document.documentElement.clientWidth, document.documentElement.clientHeight,
-    window.devicePixelRatio || 1];
+  // one keeps no pixels. A canvas larger than a browser draws stays white: past these
+  // sides and this area the canvas keeps fewer pixels than the screen has, and the
+  // browser scales it up.
+  const largestSide = 16384, largestArea = 8192 * 8192;
+  const pageSize = () => {
+    const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+    const dpr = window.devicePixelRatio || 1;
+    const fewer = Math.min(1, largestSide / (width * dpr), largestSide / (height * dpr),
+      Math.sqrt(largestArea / (width * dpr * height * dpr)));
+    return [width, height, dpr * fewer];
+  };
   function size(canvas) {
     const [width, height, dpr] = pageSize();
-    canvas.width = Math.round(width * dpr);
-    canvas.height = Math.round(height * dpr);
+    canvas.width = Math.min(largestSide, Math.round(width * dpr));
+    canvas.height = Math.min(largestSide, Math.round(height * dpr));
   }
   function layout() {
     if (shown >= 0) size(canvases[shown]);
@@ -285,13 +311,44 @@
   // with the buttons held (left 1, right 2, middle 4).
   const buttonOf = [1, 4, 2];  // the browser's left, middle and right
   const shiftOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-  async function route(kind, e, buttons) {
-    pointer = e;
+  // The parts of the view that shows mirrored for a screen reader, in focus order: one
+  // element each, with its role, name, description and state, hidden while the part is;
+  // the keyboard's focus on the element of the part that has it. A change of what the
+  // field of view shows is said in the live region.
+  function mirror() {
+    if (shown < 0) return;
+    const before = parts;
+    parts = JSON.parse(module.UTF8ToString(module._web_parts(shown)));
+    while (partsElement.children.length > parts.length) partsElement.lastChild.remove();
+    parts.forEach((part, i) => {
+      let element = partsElement.children[i];
+      if (!element || before.length !== parts.length || before[i].name !== part.name) {
+        element = document.createElement('div');
+        element.addEventListener('focus', () => parts[i].focused || run('web_focus', [i]));
+        element.addEventListener('click', () => run('web_press', [i]));
+        if (partsElement.children[i]) partsElement.children[i].replaceWith(element);
+        else partsElement.append(element);
+      }
+      const set = (name, value) => (value === null ? element.removeAttribute(name) : element.setAttribute(name, value));
+      const slider = part.amount !== null;
+      set('role', !part.pressable ? 'img' : slider ? 'slider' : 'button');
+      set('aria-label', part.name);
+      set('aria-description', slider || !part.value ? part.description : `${part.description}；${part.value}`);
+      set('aria-valuenow', slider ? String(part.amount) : null);
+      set('aria-valuetext', slider ? part.value : null);
+      set('tabindex', part.pressable ? (part.focused ? '0' : '-1') : null);
+      element.hidden = !part.shown;
+      if (part.focused && keyUsed && document.activeElement !== element) element.focus({ preventScroll: true });
+      const field = !part.pressable && before[i] && before[i].name === part.name;
+      if (field && before[i].description !== part.description) said.textContent = part.description;
+    });
+  }
+
+  async function run(name, args) {
     if (busy || halted || shown < 0) return;
     busy = true;
     try {
-      const done = module.ccall('web_mouse', null, ['number', 'number', 'number', 'number', 'number', 'number'],
-        [shown, kind, e.clientX, e.clientY, buttons, shiftOf(e)], { async: true });
+      const done = module.ccall(name, null, args.map(() => 'number'), [shown, ...args], { async: true });
       frame();  // all the handler did, or what it did before its message box
       await done;
     } finally {
@@ -299,6 +356,11 @@
     }
     frame();
     setCursor();
+    if (name !== 'web_mouse' || args[0] !== 2) mirror();  // a move changes no part's state
+  }
+  function route(kind, e, buttons) {
+    pointer = e;
+    return run('web_mouse', [kind, e.clientX, e.clientY, buttons, shiftOf(e)]);
   }
   let last = null;  // where the last mouse event on a view was
   const at = (e) => {
@@ -328,18 +390,44 @@
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('auxclick', (e) => e.preventDefault());
   }
-  // Enter answers the box wherever the focus went, as the default button does on the desktop.
+  // Enter answers the box wherever the focus went, as the default button does on the desktop;
+  // Space on its button and Escape close it too, as a dialog does.
+  // Otherwise the keys the program takes go to the view that shows, by the number the C++
+  // side knows them by: Tab 0, Shift+Tab 1, Enter and Space 2, Left 3, Right 4, F1 5. Space
+  // acts when it is let go, as a button does, so that a box it opens does not take the
+  // release for a press of its own button.
+  const keyOf = (e) => (e.ctrlKey || e.metaKey || e.altKey ? -1
+    : { Tab: e.shiftKey ? 1 : 0, Enter: 2, ' ': 2, ArrowLeft: 3, ArrowRight: 4, F1: 5 }[e.key] ?? -1);
   document.addEventListener('keydown', (e) => {
-    if (box.open && e.key === 'Enter') {
-      e.preventDefault();
-      box.close();
+    if (box.open) {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        box.close('');
+      }
+      return;
     }
+    const key = keyOf(e);
+    if (key < 0) return;
+    e.preventDefault();
+    keyUsed = true;
+    if (e.key !== ' ') run('web_key', [key]);
+  });
+  document.addEventListener('keyup', (e) => {
+    if (!box.open && e.key === ' ' && keyOf(e) >= 0) run('web_key', [keyOf(e)]);
+  });
+  // Ctrl+S and Ctrl+P are the notebook's save and print buttons, not the browser's own.
+  document.addEventListener('keydown', (e) => {
+    const letter = e.key.length === 1 ? e.key.toUpperCase() : '';
+    if (box.open || !(letter === 'S' || letter === 'P') || !e.ctrlKey) return;
+    e.preventDefault();
+    run('web_chord', [letter.charCodeAt(0), shiftOf(e)]);
   });
 
   module = await createSpectrolab({ page });
   info = JSON.parse(module.UTF8ToString(module._web_assets()));
   document.title = info.title;
-  box.querySelector('button').textContent = info.ok;
+  okButton.textContent = info.ok;
+  document.getElementById('app').setAttribute('aria-label', info.title);
   for (const c of info.cursors) {
     const url = (file) => `url(data:image/png;base64,${assets.files[file]})`;
     const two = c.file.replace(/\.png$/, '@2x.png');
@@ -353,18 +441,52 @@
   const params = new URLSearchParams(location.search);
   const bench = /^\d{1,4}$/.test(params.get('bench') || '') ? Number(params.get('bench')) : -1;
   module._web_seed(bench >= 0 ? bench : Date.now());
-  module._web_start();
+  let kept = null;
+  try {
+    kept = localStorage.getItem(KEPT);
+  } catch (e) {
+    console.info(`spectrolab: no notebook is kept here (${e.message})`);
+  }
+  module.ccall('web_start', null, ['number', 'string'], [kept === null ? 0 : 1, kept || '']);
   if (params.get('mode') === 'free') module._web_free(bench);
   layout();
   setCursor();
+  mirror();
 
   // For tests and benchmarks: the state of the bench, and a planted fault.
   window.spectrolab = {
     fingerprint: () => JSON.parse(module.UTF8ToString(module._web_fingerprint())),
     results: () => module.UTF8ToString(module._web_results()),
     plantFault: (part) => module.ccall('web_break', null, ['string'], [part]),
-    // No handler runs or waits, and every frame asked for is drawn.
-    settled: () => !busy && !waiting,
+    // No handler runs or waits (an open box keeps its handler waiting), and every frame
+    // asked for is drawn.
+    settled: () => !busy && !waiting && !box.open,
     halted: () => halted,
+    // Every text the view shows now, drawn alone by the frame's own step on a canvas of its
+    // own, and how many of the pixels it inks fall outside the box its measure gives.
+    textInk: () => JSON.parse(module.UTF8ToString(module._web_texts(shown))).map((t) => {
+      const margin = 24;
+      const [left, top, width, height] = t.box;
+      const canvas = document.createElement('canvas');
+      canvas.width = width + 2 * margin;
+      canvas.height = height + 2 * margin;
+      const frame = ctx;
+      ctx = canvas.getContext('2d', { willReadFrequently: true });
+      ctx.fillStyle = '#ffffff';
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      ctx.translate(margin - left, margin - top);
+      for (const [line, x, baseline] of t.lines) if (line) page.text(line, x, baseline, t.em, t.bold, 0);
+      const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      ctx = frame;
+      let outside = 0;
+      for (let y = 0; y < canvas.height; y++)
+        for (let x = 0; x < canvas.width; x++) {
+          const i = (y * canvas.width + x) * 4;
+          const inked = pixels[i] !== 255 || pixels[i + 1] !== 255 || pixels[i + 2] !== 255;
+          const inside = x >= margin && x < margin + width && y >= margin && y < margin + height;
+          if (inked && !inside) outside++;
+        }
+      return { text: t.text, outside };
+    }),
   };
 })();

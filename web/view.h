@@ -5,21 +5,20 @@
 
 #include <vector>
 
+#include "forms/device.h"
 #include "forms/display_list.h"
 #include "forms/viewport.h"
 #include "forms/window.h"
 
 namespace web {
 
-// The design area every window is laid out in, in pixels at actual size.
-inline constexpr double kDesignWidth = 1024;
-inline constexpr double kDesignHeight = 768;
-
 enum class Mouse { Down = 0, Up = 1, Move = 2, Wheel = 3 };
 
 class View {
  public:
-  View(int id, forms::Window& window) : id_(id), window_(window) {}
+  // A window shown in the design area of `area`, which the page fits to its room.
+  View(int id, forms::Window& window, const forms::WindowLayout& area)
+      : id_(id), window_(window), area_(area) {}
 
   // The page is cssWidth x cssHeight CSS pixels, at dpr device pixels each.
   void layout(double cssWidth, double cssHeight, double dpr);
@@ -31,6 +30,11 @@ class View {
   forms::Cursor cursorAt(double x, double y) const;
 
   const forms::Viewport& viewport() const { return viewport_; }
+  // Where the window's twips land on the canvas.
+  forms::Device device() const {
+    return forms::Device(viewport_, dpr_, window_.left(), window_.top());
+  }
+  const forms::Window& window() const { return window_; }
 
  private:
   // The twip of the window under a CSS pixel of the page.
@@ -39,7 +43,9 @@ class View {
 
   int id_;
   forms::Window& window_;
+  const forms::WindowLayout& area_;
   forms::Viewport viewport_;
+  double cssWidth_ = 0, cssHeight_ = 0;
   double dpr_ = 1;
   forms::DisplayList drawn_;  // as last drawn
   bool stale_ = true;         // nothing drawn yet, or the canvas was laid out anew

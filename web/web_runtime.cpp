@@ -13,8 +13,8 @@ void WebRuntime::MsgBox(std::string_view prompt, std::string_view title) {
 
 bool WebRuntime::ask(std::string_view prompt, std::string_view title, std::string_view yes,
                      std::string_view no) {
-  return page_ask(std::string(prompt).c_str(), std::string(title).c_str(),
-                  std::string(yes).c_str(), std::string(no).c_str()) != 0;
+  return page_question(std::string(prompt).c_str(), std::string(title).c_str(),
+                       std::string(yes).c_str(), std::string(no).c_str()) != 0;
 }
 
 void WebRuntime::windowChanged(forms::Window& window, forms::WindowChange change) {

@@ -7,6 +7,7 @@
 
 #include "forms/runtime.h"
 #include "forms/window.h"
+#include "scene/scene.h"
 #include "web/view.h"
 
 namespace web {
@@ -16,9 +17,10 @@ class WebRuntime : public forms::Runtime {
   // The view that shows a window, by the id the page knows it under.
   void attach(const forms::Window& window, int view) { views_[&window] = view; }
 
-  // The screen is the design area: the bench covers it, the title window is centred on it.
-  forms::Twips screenWidth() const override { return forms::Twips(kDesignWidth) * kTwips; }
-  forms::Twips screenHeight() const override { return forms::Twips(kDesignHeight) * kTwips; }
+  // The screen is the bench's design area: the bench covers it, the title window is
+  // centred on it.
+  forms::Twips screenWidth() const override { return scene::benchWindow().designWidth; }
+  forms::Twips screenHeight() const override { return scene::benchWindow().designHeight; }
   void MsgBox(std::string_view prompt, std::string_view title) override;
   bool ask(std::string_view prompt, std::string_view title, std::string_view yes,
            std::string_view no) override;
@@ -28,7 +30,6 @@ class WebRuntime : public forms::Runtime {
   void reportFailure(std::string_view message) override;
 
  private:
-  static constexpr forms::Twips kTwips = forms::kTwipsPerPixel;
   std::map<const forms::Window*, int> views_;
 };
 

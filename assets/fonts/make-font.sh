@@ -25,6 +25,17 @@ import sys
 from fontTools.ttLib import TTFont
 
 font = TTFont(sys.argv[1])
+# Without its language forms (locl): they draw a figure after a Latin letter as another
+# glyph than after a Chinese one, by the text's script and the locale's language, and a
+# PDF reader cannot tell such a glyph's character, so the report's figures would not
+# read back. One glyph a character, whatever the context.
+gsub = font["GSUB"].table
+for script in gsub.ScriptList.ScriptRecord:
+    systems = [script.Script.DefaultLangSys] + [r.LangSys for r in script.Script.LangSysRecord]
+    for system in filter(None, systems):
+        system.FeatureIndex = [i for i in system.FeatureIndex
+                               if gsub.FeatureList.FeatureRecord[i].FeatureTag != "locl"]
+        system.FeatureCount = len(system.FeatureIndex)
 family, postscript = "Spectrolab Song", "SpectrolabSong-Regular"
 for record in font["name"].names:
     if record.nameID in (1, 16):

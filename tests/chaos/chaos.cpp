@@ -70,7 +70,8 @@ std::optional<std::string> Session::checkState() const {
 
   if (!r.failures.empty()) return "run-time error: " + r.failures.front();
   for (const driver::Message& m : r.messages)
-    if (m.title != scene::text::kWarning && m.title != scene::text::kHint)
+    if (m.title != scene::text::kWarning && m.title != scene::text::kHint &&
+        m.title != scene::text::kNotebook)  // the clear button's question
       return "a message titled '" + m.title + "'";
   if (!impl_->program.running() || !impl_->program.benchWindow.visible())
     return std::string("the bench is no longer shown");
@@ -172,6 +173,9 @@ std::optional<std::string> Session::apply(const Action& given) {
   // Messages are checked after each action, then only counted.
   impl_->messages += impl_->driver.runtime.messages.size();
   impl_->driver.runtime.messages.clear();
+  // The papers are not looked at: a long run must not pile them up.
+  driver::HeadlessPaperwork& papers = impl_->driver.paperwork;
+  papers.saved.clear(), papers.csv.clear(), papers.printed.clear(), papers.kept.clear();
   const forms::Control* pressed = nullptr;  // the control that took the mouse-down, if any
 
   switch (a.gesture) {

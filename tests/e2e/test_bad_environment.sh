@@ -3,7 +3,7 @@
 # not writable or open to everyone; a locale without UTF-8. In each the program runs
 # as in a good one: the same title window, the same Chinese instruction text pixel for
 # pixel, the same Chinese message box, and a clean exit. (No display at all is
-# test_no_display.sh.)
+# test_command_line.sh.)
 . "$(dirname "$0")/lib.sh"
 
 INSTRUCTIONS=353x361+656+40  # the instruction text

@@ -50,31 +50,6 @@ ink() {
 UPPER_READING=81x33+320+264  # the upper reading, beside the upper vernier window
 LOWER_READING=81x33+328+504  # the lower reading, beside the lower one
 
-# click X Y [BUTTON]: one press and release.
-click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
-# A signature of an area of the screen, to see that it changed.
-area_now() { "$IMPORT" -window root -crop "$1" +repage miff:- | "$CONVERT" miff:- -format '%#' info:; }
-# click_changes X Y BUTTON AREA WHAT: a press expected to redraw an area; waits for it.
-click_changes() {
-  local area=$4 what=$5 before
-  before=$(area_now "$area")
-  click "$1" "$2" "$3"
-  changed() { [ "$(area_now "$area")" != "$before" ]; }
-  wait_until 30 "$what" changed
-  expect_no_box "after $what"
-}
-# Hover: two small moves, so the pointer surely moves over the control.
-hover() { xdotool mousemove "$1" "$2" mousemove $(($1 + 1)) $(($2 + 1)); }
-
-# The telescope's handles at positions 1 to 19: a point in each that nothing in front covers.
-TUI=(- "492 160" "520 164" "536 172" "588 224" "632 304" "628 328" "632 336" "632 336"
-  "621 380" "636 404" "636 436" "621 464" "620 468" "628 476" "624 500" "568 576"
-  "520 624" "508 648" "484 652")
-# Turns the telescope by one press at its present position, and waits for the picture.
-turn() {  # turn FROM BUTTON
-  click_changes ${TUI[$1]} "$2" 400x520+380+100 "the telescope to turn from $1"
-}
-
 start_x
 start_app
 open_bench probe

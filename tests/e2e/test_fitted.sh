@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On a 1920 x 1080 screen with the default zoom the bench fills the screen's height at
 # zoom 1.40625, centred: the title window is zoomed alike, the lamp switch lights the
-# glow where the zoom puts it, and at position 12 the green line stands on the hair.
+# glow where the zoom puts it, and at position 12 the green line stands on the hair. At
+# --zoom 1 the bench is centred on the same screen.
 . "$(dirname "$0")/lib.sh"
 
 SCREEN_W=1920
@@ -62,3 +63,16 @@ green=($(columns_of "$shot" 00ff00 "$(at_y 400)" "$(at_x 760)" "$(at_x 915)"))
 [ "${green[0]}" -ge "${hair[0]}" ] && [ "${green[0]}" -le "${hair[2]}" ] ||
   fail "the green line at ${green[0]} is not on the hair (${hair[*]})"
 echo "fitted: ok"
+
+# A fixed zoom on a larger screen: the bench at actual size, centred as the fitted one is.
+"$XCLOSE" "$(window_id Form1)"
+wait_for_exit
+APP_ARGS=(--zoom 1)
+ZOOM=1
+ORIGIN_X=448  # (1920 - 1024) / 2
+ORIGIN_Y=156  # (1080 - 768) / 2
+start_app
+open_bench centred-at-actual-size
+hair=($(columns_of "$OUT/centred-at-actual-size.png" 000000 "$(at_y 350)" "$(at_x 826)" "$(at_x 848)"))
+[ "${hair[*]}" = "$(at_x 836) $(at_x 837)" ] || fail "at --zoom 1 the hair is at columns ${hair[*]}"
+echo "fixed zoom, centred: ok"

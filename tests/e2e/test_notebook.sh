@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # In the real window: with the grating lit at position 12 the pointer on the upper vernier
 # window brings up its magnified scale, which goes when the pointer leaves; a click there
-# writes both readings in the notebook, and the notebook's clear button rubs them out.
+# writes both readings in the notebook, and the notebook's clear button, once the student
+# says yes, rubs them out.
 . "$(dirname "$0")/lib.sh"
 
 # The bench's free lower right corner, in pixels: the notebook and, under it, the magnifier.
@@ -9,10 +10,6 @@ NOTEBOOK=360x163+660+533
 MAGNIFIER=360x66+660+700
 CLEAR="988 547"  # the notebook's clear button
 
-# A signature of an area of the screen, to see that it changed or came back.
-area_now() { "$IMPORT" -window root -crop "$1" +repage miff:- | "$CONVERT" miff:- -format '%#' info:; }
-differs() { [ "$(area_now "$1")" != "$2" ]; }
-same() { [ "$(area_now "$1")" = "$2" ]; }
 # Dark pixels in an area: the engraved lines and figures of a scale, or written text.
 ink() {
   "$CONVERT" "$1" -crop "$2" +repage -colorspace Gray -threshold 25% -negate \
@@ -23,14 +20,7 @@ start_x
 start_app
 open_bench
 
-# The lamp, the grating, and two left presses on the telescope's eyepiece: to 11, then 12.
-xdotool mousemove 180 380 click 1
-xdotool mousemove 340 148 click 1
-green_at() { [ "$(pixel "$(screenshot "grating-at-$1")" "$2" 400)" = 00ff00 ]; }
-xdotool mousemove 636 404 click 1
-wait_until 30 "the green line at position 11" green_at 11 788
-xdotool mousemove 636 436 click 1
-wait_until 30 "the green line at position 12" green_at 12 837
+grating_at_12
 bare=$(area_now $MAGNIFIER)
 empty=$(area_now $NOTEBOOK)
 
@@ -52,8 +42,11 @@ xdotool mousemove 1000 900
 wait_until 30 "the magnifier gone" same $MAGNIFIER "$bare"
 differs $NOTEBOOK "$empty" || fail "the notebook forgot its readings"
 
-# The clear button.
+# The clear button asks first; the clearing button (Tab from the cancelling one, which has
+# the focus, then space) clears.
 xdotool mousemove $CLEAR click 1
+wait_until 30 "the question before clearing" box_shown
+xdotool windowfocus --sync "$(boxes | head -n 1)" key Tab space
 wait_until 30 "the notebook cleared" same $NOTEBOOK "$empty"
 screenshot cleared >/dev/null
 

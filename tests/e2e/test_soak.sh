@@ -21,17 +21,19 @@ alive() {
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after $sent actions: $(tail -n 5 "$OUT/app.log")"
 }
 
-# Answers whatever boxes are open; an error report fails the soak.
+# Answers whatever boxes are open (the clear button's question with its default, no) and
+# closes the save and print dialogs unused; an error report fails the soak.
 answered=0
 answer_boxes() {
-  local id name
+  local id name key
   for id in $(boxes); do
     name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
     case "$name" in
-      警告 | 提示) ;;
+      警告 | 提示 | 实验记录) key=Return ;;
+      保存实验记录 | Print) key=Escape ;;
       *) fail "a box titled '$name' after $sent actions" ;;
     esac
-    timeout 5 xdotool windowfocus --sync "$id" key Return 2>/dev/null || true
+    timeout 5 xdotool windowfocus --sync "$id" key $key 2>/dev/null || true
     answered=$((answered + 1))
   done
 }

@@ -5,19 +5,10 @@
 . "$(dirname "$0")/lib.sh"
 
 APP_ARGS=()
-# The client area's place on the screen, as the X server has it (xdotool counts a
-# reparented window's frame into its position).
-client_geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
-
+SCREEN_W=1280
+SCREEN_H=1024
 start_x
-openbox --config-file "$(cd "$(dirname "$0")" && pwd)/openbox/rc.xml" --sm-disable >"$OUT/openbox.log" 2>&1 &
-WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null || true; cleanup' EXIT
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_until 30 "the window manager" managed
+start_openbox
 strip_kept() { xprop -root _NET_WORKAREA | grep -q '= 0, 40, '; }
 wait_until 30 "the work area below the strip" strip_kept
 
@@ -47,8 +38,6 @@ if ! wait_until_quietly 30 frame_inside; then
 fi
 
 # The bench fitted to the client area: the field of view's grey where the zoom puts it.
-ZOOM=$(awk -v w="$w" -v h="$h" 'BEGIN { z = w / 1024; if (h / 768 < z) z = h / 768; print z }')
-ORIGIN_X=$(awk -v x="$x" -v w="$w" -v z="$ZOOM" 'BEGIN { print x + (w - 1024 * z) / 2 }')
-ORIGIN_Y=$(awk -v y="$y" -v h="$h" -v z="$ZOOM" 'BEGIN { print y + (h - 768 * z) / 2 }')
+fit_to "$x" "$y" "$w" "$h"
 wait_until 30 "the bench painted at its fitted place" bench_painted fitted
 echo "window manager: ok (client ${w}x$h at $x,$y, zoom $ZOOM)"

@@ -20,16 +20,21 @@ namespace {
 
 using forms::kTwipsPerPixel;
 
-// The Qt runtime on the 1280 x 1024 screen the bench is tested at; a message box is
-// recorded instead of waiting for a person.
+// The Qt runtime on a screen of the bench's own size; a message box is recorded instead
+// of waiting for a person.
 class TestRuntime : public app::QtRuntime {
  public:
   using QtRuntime::QtRuntime;
   std::vector<std::string> messages;
-  forms::Twips screenWidth() const override { return 1280 * kTwipsPerPixel; }
-  forms::Twips screenHeight() const override { return 1024 * kTwipsPerPixel; }
+  forms::Twips screenWidth() const override { return 1024 * kTwipsPerPixel; }
+  forms::Twips screenHeight() const override { return 768 * kTwipsPerPixel; }
   void MsgBox(std::string_view prompt, std::string_view) override {
     messages.emplace_back(prompt);
+  }
+  // The clear button's question, answered yes at once.
+  bool ask(std::string_view prompt, std::string_view, std::string_view, std::string_view) override {
+    messages.emplace_back(prompt);
+    return true;
   }
 };
 
@@ -37,9 +42,10 @@ class PartialRepaint : public ::testing::Test {
  protected:
   // At actual size, where the screen is compared with a fresh paint pixel for pixel.
   TestRuntime runtime{render_support::pictures(), app::ZoomSetting{1.0}};
-  bench::Program program{runtime};
+  driver::HeadlessPaperwork paperwork;
+  bench::Program program{runtime, paperwork};
   bench::LabBench& f = program.lab;
-  QWidget* bench = nullptr;
+  app::FormWidget* bench = nullptr;
 
   void SetUp() override {
     bench = &runtime.attach(program.benchWindow);
@@ -66,7 +72,8 @@ class PartialRepaint : public ::testing::Test {
   QPoint pointOn(const forms::Control& target) const {
     const auto p = driver::pointOn(program.benchWindow, target);
     if (!p) ADD_FAILURE() << target.displayName() << " takes the mouse nowhere";
-    return p ? QPoint(p->x / kTwipsPerPixel, p->y / kTwipsPerPixel) : QPoint(0, 0);
+    const forms::Viewport view = bench->viewport();
+    return p ? QPoint(int(view.pixelX(p->x)), int(view.pixelY(p->y))) : QPoint(0, 0);
   }
 
   void press(const forms::Control& target, Qt::MouseButton button) {
@@ -104,7 +111,8 @@ class PartialRepaint : public ::testing::Test {
                              ->grabWindow(bench->winId())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = render_support::paint(program.benchWindow, bench->size());
+    const QImage fresh = render_support::paintThrough(program.benchWindow, bench->viewport(),
+                                                      bench->size());
     ASSERT_EQ(shown.size(), fresh.size()) << step;
     int wrong = 0;
     QPoint first;

@@ -7,6 +7,7 @@
 
 #include "bench_fixture.h"
 #include "render_support.h"
+#include "texts_shown.h"
 #include "optics/verniers.h"
 #include "scene/scene.h"
 #include "scene/texts.h"
@@ -80,43 +81,15 @@ TEST(RenderBench, TheBackgroundIsNeverStretchedAndContinuesMirroredIntoTheMargin
 }
 
 TEST(RenderBench, EveryCharacterTheStudentReadsIsInTheFontThatDrawsIt) {
-  std::vector<std::pair<forms::Font, std::string_view>> texts;
-  for (const auto* window : {&scene::benchWindow(), &scene::titleWindow()})
-    for (const forms::ControlRow& row : window->controls)
-      if (!row.caption.empty()) texts.emplace_back(row.font, row.caption);
+  // Every text the windows draw, in its font, and the message boxes' in the windows'.
+  std::vector<std::pair<forms::Font, std::string>> texts;
+  for (const render_support::ShownText& shown : render_support::everyTextShown())
+    texts.emplace_back(shown.text.font, shown.text.text);
   namespace t = scene::text;
-  // Message boxes and the reading captions use the windows' default font.
   for (std::string_view s :
-       {t::kLampOff, t::kWarning, t::kHint, t::kPrismAlreadyOn, t::kGratingAlreadyOn,
-        t::kPutAnElementOn, t::kLevelFirst, t::kCheckThePrism, t::kOk, t::kErrorTitle})
+       {t::kWarning, t::kHint, t::kPrismAlreadyOn, t::kGratingAlreadyOn, t::kPutAnElementOn,
+        t::kLevelFirst, t::kCheckThePrism, t::kOk, t::kErrorTitle})
     texts.emplace_back(forms::Font{}, s);
-  std::vector<std::string> readings;
-  for (int position = optics::kFirstPosition; position <= optics::kLastPosition; ++position)
-    for (const auto element : {optics::Element::Prism, optics::Element::Grating})
-      if (const auto r = optics::readings(position, element))
-        for (const optics::Angle& a : {r->upper, r->lower})
-          readings.push_back(t::angleText(a.degrees, a.minutes));
-  for (const std::string& reading : readings) texts.emplace_back(forms::Font{}, reading);
-  // The notebook's page and the magnifier, in their fonts: empty, and once the whole
-  // experiment is written down, with either window under the lens.
-  std::vector<forms::TextItem> drawn;
-  {
-    Bench b;
-    const auto keep = [&](const forms::Overlay& overlay) {
-      std::vector<forms::Item> items;
-      overlay.draw(items);
-      for (forms::Item& item : items)
-        if (auto* t = std::get_if<forms::TextItem>(&item)) drawn.push_back(std::move(*t));
-    };
-    keep(b.lab.notebookPage);
-    ASSERT_TRUE(b.recordTheWholeExperiment());
-    keep(b.lab.notebookPage);
-    for (const forms::Label* window : {&b.lab.upperVernier, &b.lab.lowerVernier}) {
-      b.hover(*window);
-      keep(b.lab.magnifier);
-    }
-  }
-  for (const forms::TextItem& t : drawn) texts.emplace_back(t.font, t.text);
   const forms::Font windowFont = scene::benchWindow().font;
   for (const auto& [font, text] : texts) {
     const QFont qfont = app::toQFont(font.family.empty() ? windowFont : font);

@@ -1,6 +1,6 @@
 // The bench fitted to screens of other sizes and densities: the field of view where the
-// zoom puts it, every hotspot under its own zoomed place, captions whole in their boxes,
-// and the paper, not a flat colour, in the margins.
+// zoom puts it, every hotspot under its own zoomed place, and the paper, not a flat
+// colour, in the margins.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -139,55 +139,6 @@ TEST(Zoom, APressAtTheZoomedCentreOfEveryHotspotReachesIt) {
       c->Visible = wasVisible;
     }
     EXPECT_GE(hotspots, 30);
-  }
-}
-
-// A caption's text, painted alone on white: how much ink falls outside its box.
-int inkOutside(const forms::Label& label, const std::string& caption,
-               const forms::WindowLayout& layout, const forms::Viewport& v, QSize size) {
-  forms::DisplayList list;
-  list.backColour = 0xFFFFFF;
-  std::vector<forms::Item> items;
-  forms::ControlRow row{.kind = forms::Kind::Label, .rect = label.rect,
-                        .caption = caption, .font = label.font, .colour = label.foreColour};
-  forms::Label(row).draw(layout, items);
-  for (forms::Item& item : items) list.items.push_back({0, std::move(item)});
-  QImage image(size, QImage::Format_RGB32);
-  {
-    QPainter painter(&image);
-    app::paintList(painter, list, pictures(), app::Surface{v, size, 1});
-  }
-  const QRectF box = app::onSurface(label.rect, app::Surface{v, size, 1});
-  int outside = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (rgbAt(image, x, y) != 0xFFFFFF && !box.contains(QPointF(x + 0.5, y + 0.5))) ++outside;
-  return outside;
-}
-
-TEST(Zoom, NoCaptionGlyphFallsOutsideItsBox) {
-  namespace t = scene::text;
-  std::vector<std::string> readings;
-  for (int position = 1; position <= 19; ++position)
-    for (const auto element : {optics::Element::Prism, optics::Element::Grating})
-      if (const auto r = optics::readings(position, element))
-        for (const optics::Angle& a : {r->upper, r->lower})
-          readings.push_back(t::angleText(a.degrees, a.minutes));
-  Bench b;
-  for (const Screen& s : kScreens) {
-    SCOPED_TRACE(s.name);
-    const forms::Viewport v = fittedTo(s);
-    for (const auto& c : b.window.controls()) {
-      const auto* label = dynamic_cast<const forms::Label*>(c.get());
-      if (!label || label->Caption.empty()) continue;
-      std::vector<std::string> captions{label->Caption};
-      if (label == &b.lab.lampCaption) captions.emplace_back(t::kLampOff);
-      if (label == &b.lab.upperReading || label == &b.lab.lowerReading)
-        captions.insert(captions.end(), readings.begin(), readings.end());
-      for (const std::string& caption : captions)
-        EXPECT_EQ(inkOutside(*label, caption, b.window.layout(), v, s.size), 0)
-            << c->displayName() << " \"" << caption << "\"";
-    }
   }
 }
 

@@ -23,7 +23,7 @@ constexpr ControlRow kRows[] = {
     {.kind = Kind::Image, .name = "back", .rect = {0, 0, 250, 250}, .picture = "stage"},
 };
 constexpr forms::WindowLayout kLayout{.caption = "Test", .clientWidth = 400, .clientHeight = 400,
-                                  .controls = kRows};
+                                  .font = {"Song", 9}, .controls = kRows};
 
 struct Recorded {
   std::string name;
@@ -130,12 +130,15 @@ TEST_F(FormsTest, TheDisplayListDrawsVisibleControlsBackToFrontEachByItsRecipe) 
   // The hidden spot and the captionless spot(2) draw nothing; the rest back to front.
   EXPECT_EQ(owners, (std::vector<std::string>{"back", "disc", "stroke", "front"}));
   // Without a picture size the image keeps its rectangle; the circle is its largest
-  // centred square; the caption's line break becomes '\n' in the window's font.
+  // centred square; the caption's line break becomes '\n' in the window's font, and a line
+  // of its own.
   EXPECT_EQ(std::get<forms::ImageItem>(list.items[0].item).rect, (forms::Rect{0, 0, 250, 250}));
   EXPECT_EQ(std::get<forms::ShapeItem>(list.items[1].item).rect, (forms::Rect{0, 0, 300, 300}));
   const auto& text = std::get<forms::TextItem>(list.items[3].item);
   EXPECT_EQ(text.text, "a\nb");
   EXPECT_EQ(text.font, kLayout.font);
+  ASSERT_EQ(text.lines.size(), 2u);
+  EXPECT_EQ(text.lines[1].text, "b");
   // An item's reach covers its pen: a two-pixel line reaches four pixels past its ends.
   const forms::Rect reach = forms::reach(forms::LineItem{0, 50, 300, 50, 2, 0});
   EXPECT_EQ(reach, (forms::Rect{-60, -10, 420, 120}));

@@ -41,14 +41,14 @@ TEST(FreeMeasurement, TheSwitchAsksOnlyWithSomethingToLoseAndEachWayKeepsItsNote
   b.runtime.answer = false;
   b.click(b.lab.modeSwitch);  // nothing to lose: no question
   EXPECT_TRUE(b.lab.freeMode());
-  EXPECT_TRUE(b.runtime.questions.empty());
+  EXPECT_TRUE(b.runtime.messages.empty());
   EXPECT_TRUE(b.lab.upperVernier.Visible) << "the circle reads at any angle";
   EXPECT_FALSE(b.lab.telescopeHandle(10).Visible) << "one arm, turned, instead of nineteen";
 
   b.click(b.lab.gratingInTray);
   b.click(b.lab.modeSwitch);  // the grating is on: asked, and the student says no
-  ASSERT_EQ(b.runtime.questions.size(), 1u);
-  EXPECT_EQ(b.runtime.questions[0].prompt, scene::text::kSwitchModeQuestion);
+  ASSERT_EQ(b.runtime.messages.size(), 1u);
+  EXPECT_EQ(b.runtime.messages[0].prompt, scene::text::kSwitchModeQuestion);
   EXPECT_TRUE(b.lab.freeMode());
   EXPECT_TRUE(b.lab.gratingOn());
 

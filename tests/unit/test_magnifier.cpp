@@ -206,13 +206,18 @@ TEST(Magnifier, ItAndTheNotebookCoverNoControlAndKeepToTheirCorner) {
   EXPECT_TRUE(inside(magnifier, design));
   EXPECT_FALSE(overlap(notebook, magnifier));
   // Every control of the scene, shown or hidden, stays clear of both, but the notebook's
-  // own button, which lies on its page.
+  // own buttons, which lie on its page side by side.
+  const forms::Label* buttons[] = {&b.lab.clearButton, &b.lab.printButton, &b.lab.saveButton};
   for (const auto& c : b.window.controls()) {
-    if (c.get() == &b.lab.clearButton) continue;
+    if (std::find(std::begin(buttons), std::end(buttons), c.get()) != std::end(buttons)) continue;
     EXPECT_FALSE(overlap(c->bounds(), notebook)) << c->displayName();
     EXPECT_FALSE(overlap(c->bounds(), magnifier)) << c->displayName();
   }
-  EXPECT_TRUE(inside(b.lab.clearButton.rect, notebook));
+  for (const forms::Label* button : buttons) {
+    EXPECT_TRUE(inside(button->rect, notebook)) << button->displayName();
+    for (const forms::Label* other : buttons)
+      EXPECT_TRUE(other == button || !overlap(button->rect, other->rect));
+  }
 
   // Everything either draws, with the notebook full and the magnifier shown, stays within
   // its corner, its smoothed edges included.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/report.h"
 #include "bench_fixture.h"
 #include "optics/notebook.h"
 #include "scene/texts.h"
@@ -94,8 +95,8 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
     const char* shown;
   };
   const Yellow yellows[] = {
-      {3, 575.13, 577.0, -0.323, "λ黄 = d sin θ = 575.1 nm，公认 577.0 nm，偏差 −0.32%"},
-      {4, 579.33, 579.1, 0.039, "λ黄 = d sin θ = 579.3 nm，公认 579.1 nm，偏差 +0.04%"},
+      {3, 575.13, 577.0, -0.323, "λ黄 577.0 = d sin θ = 575.1 nm，公认 577.0 nm，偏差 −0.32%"},
+      {4, 579.33, 579.1, 0.039, "λ黄 579.1 = d sin θ = 579.3 nm，公认 579.1 nm，偏差 +0.04%"},
   };
   for (const Yellow& y : yellows) {
     const auto w = n.wavelength(y.step);
@@ -106,9 +107,21 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
     EXPECT_TRUE(shows(b, y.shown)) << y.shown;
   }
   EXPECT_FALSE(n.wavelength(2)) << "the green line gives the spacing, not a wavelength";
+  // The two yellow rows go by their accepted wavelengths.
+  EXPECT_TRUE(shows(b, "黄 577.0"));
+  EXPECT_TRUE(shows(b, "黄 579.1"));
+  EXPECT_FALSE(shows(b, "黄"));
 
-  // The clear button rubs it all out, and the page asks for readings again.
+  // The clear button asks first; a no leaves everything written.
+  b.runtime.answer = false;
   b.click(b.lab.clearButton);
+  ASSERT_EQ(b.runtime.messages.size(), 1u);
+  EXPECT_EQ(b.runtime.messages[0].prompt, "清空实验记录中的全部读数吗？清空后无法恢复。");
+  EXPECT_TRUE(n.apexAngle());
+  // A yes rubs it all out, and the page asks for readings again.
+  b.runtime.answer = true;
+  b.click(b.lab.clearButton);
+  EXPECT_EQ(b.runtime.messages.size(), 2u);
   EXPECT_TRUE(n.empty());
   EXPECT_FALSE(n.apexAngle());
   EXPECT_FALSE(n.spacing());
@@ -236,7 +249,11 @@ TEST(Notebook, FiguresKeepTheirFullStopUnderALocaleWithADecimalComma) {
     ASSERT_STREQ(printed, "0,5") << "the locale does not change the C library's numbers";
 
     EXPECT_TRUE(shows(b, "光栅常数 d = λ绿 / sin θ = 2.470 µm，即 404.9 条/mm"));
-    EXPECT_TRUE(shows(b, "λ黄 = d sin θ = 575.1 nm，公认 577.0 nm，偏差 −0.32%"));
+    EXPECT_TRUE(shows(b, "λ黄 577.0 = d sin θ = 575.1 nm，公认 577.0 nm，偏差 −0.32%"));
+    // And so does the report on paper.
+    const bench::Report report = bench::makeReport(b.lab.notebook, {2026, 12, 13, 9, 30});
+    EXPECT_EQ(report.wavelengths.rows.at(0),
+              (std::vector<std::string>{"黄 577.0", "575.1 nm", "577.0 nm", "−0.32%"}));
   }
 }
 

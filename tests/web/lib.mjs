@@ -23,12 +23,13 @@ export function fail(message) {
   throw new Error(message);
 }
 
-// A browser with a profile of its own, removed again by close(); offline unless asked.
-export async function launch({ width = 1024, height = 768, dpr = 1, offline = true } = {}) {
+// A browser with a profile of its own, removed again by close(); offline and running
+// scripts unless asked.
+export async function launch({ width = 1024, height = 768, dpr = 1, offline = true, javaScript = true } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'spectrolab-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS,
-    viewport: { width, height }, deviceScaleFactor: dpr, offline,
+    viewport: { width, height }, deviceScaleFactor: dpr, offline, javaScriptEnabled: javaScript,
   });
   const close = async () => {
     await context.close();
@@ -78,6 +79,16 @@ export const boxShown = (page) => page.evaluate(() => {
   const box = document.getElementById('box');
   return box.open ? { title: box.querySelector('h1').textContent, prompt: box.querySelector('p').textContent } : null;
 });
+
+// Presses keys one after another, each once its work is done or waits for the box it opened.
+export async function pressKeys(page, ...names) {
+  for (const name of names) {
+    await page.keyboard.press(name);
+    await waitUntil(`${name} handled`, () => page.evaluate(() =>
+      window.spectrolab.settled() || document.getElementById('box').open));
+  }
+}
+export const times = (name, n) => Array(n).fill(name);
 
 // Waits for a box, closes it with its button (by the keyboard, so the mouse stays where
 // it was) and returns what it said.

@@ -58,14 +58,15 @@ int main(int argc, char** argv) {
   forms::Window& bench = session.lab().window;
   auto& runtime = dynamic_cast<driver::HeadlessRuntime&>(bench.runtime());
   runtime.messages.clear();
+  // A question is answered as Enter answers it in the page: with its default, no.
+  runtime.answer = false;
   std::printf("{\"state\":%s}\n", web::fingerprint(session.lab()).c_str());
 
   Pixel pointer;  // where the bench last saw the mouse
   for (long i = 0; i < count; ++i) {
     const chaos::Action a = generator.next();
     runtime.messages.clear();
-    runtime.questions.clear();
-    const auto noBox = [&] { return runtime.messages.empty() && runtime.questions.empty(); };
+    const auto noBox = [&] { return runtime.messages.empty(); };
     std::string steps;
     // One step of the mouse: printed always, applied while no box is open.
     const auto step = [&](const char* kind, Pixel p, int button, auto apply) {
@@ -102,9 +103,8 @@ int main(int argc, char** argv) {
     }
 
     std::string boxes;
-    for (const auto* list : {&runtime.messages, &runtime.questions})
-      for (const driver::Message& m : *list)
-        boxes += std::string(boxes.empty() ? "" : ",") + "{\"title\":" + quoted(m.title) +
+    for (const driver::Message& m : runtime.messages)
+      boxes += std::string(boxes.empty() ? "" : ",") + "{\"title\":" + quoted(m.title) +
                ",\"prompt\":" + quoted(m.prompt) + "}";
     std::printf("{\"gesture\":%s,\"steps\":[%s],\"boxes\":[%s],\"state\":%s}\n",
                 quoted(chaos::describe(a)).c_str(), steps.c_str(), boxes.c_str(),
