@@ -28,8 +28,7 @@ struct Executor {
   void operator()(const forms::TurnedImageItem& image) const {
     const auto b = d.box(image.rect);
     page_turned_image(image.picture.data(), b.x, b.y, b.width, b.height,
-                      d.originX + image.pivotX * d.perTwip, d.originY + image.pivotY * d.perTwip,
-                      image.degrees);
+                      d.exactX(image.pivotX), d.exactY(image.pivotY), image.degrees);
   }
 
   void operator()(const forms::LineItem& line) const {

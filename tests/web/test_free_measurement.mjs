@@ -53,7 +53,9 @@ await run('free-measurement', async (page) => {
     for (let tries = 0; ; tries++) {
       const c = centre(await shot(page, name), row, pick, weight);
       if (c === null) fail(`${name}: nothing in the field on row ${row}`);
-      const clicks = Math.round((c - HAIR) / perMinute);
+      // The page draws a line on whole pixels: a one-pixel line cannot straddle the
+      // two-pixel hair, and stands on it when within half a pixel of its middle.
+      const clicks = Math.abs(c - HAIR) <= 0.5 ? 0 : Math.round((c - HAIR) / perMinute);
       if (clicks === 0) return console.log(`${name} on the hair at ${c.toFixed(2)}`);
       if (tries > 8) fail(`${name}: the image will not settle on the hair (at ${c})`);
       for (let k = 0; k < Math.abs(clicks); k++) await press(...SCREW, clicks > 0 ? 'left' : 'right');
