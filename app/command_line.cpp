@@ -37,8 +37,8 @@ constexpr OptionRow kOptions[] = {
      "Draw the windows N times their actual size (0.25 to 8), or fitted to the screen "
      "(the default)."},
     {{}, "--mode", "standard|free",
-     "Start in this way of working: the standard bench (the default), or free measurement, "
-     "where the telescope turns freely over a bench's own apparatus."},
+     "Start on the standard bench, the default, or in free measurement, where the telescope "
+     "turns freely over a bench's own apparatus."},
     {{}, "--bench", "N", "In free measurement, the bench number (0 to 9999) that fixes the apparatus."},
     {{}, "--answers", "N", "Print bench N's true values for the teacher, and exit."},
 };
