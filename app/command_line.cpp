@@ -36,6 +36,11 @@ constexpr OptionRow kOptions[] = {
     {{}, "--zoom", "N|fit",
      "Draw the windows N times their actual size (0.25 to 8), or fitted to the screen "
      "(the default)."},
+    {{}, "--mode", "standard|free",
+     "Start on the standard bench, the default, or in free measurement, where the telescope "
+     "turns freely over a bench's own apparatus."},
+    {{}, "--bench", "N", "In free measurement, the bench number (0 to 9999) that fixes the apparatus."},
+    {{}, "--answers", "N", "Print bench N's true values for the teacher, and exit."},
 };
 
 constexpr std::size_t kHelpWidth = 80;  // columns of a terminal the help fits
@@ -65,6 +70,7 @@ std::string wrapped(std::string_view text, std::size_t column, std::size_t width
 std::string helpText() {
   std::string text =
       "Usage: spectrolab [-h | --help] [--version] [--verbose] [--zoom N|fit]\n"
+      "                  [--mode standard|free] [--bench N] [--answers N]\n"
       "A teaching simulation of a spectrometer experiment: level the stage, measure a\n"
       "prism's apex angle and watch the mercury spectrum through a diffraction grating.\n"
       "\nOptions:\n";

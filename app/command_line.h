@@ -3,8 +3,9 @@
 // the toolkit never sees an argument).
 //
 // One syntax: `-h`, and long options of two dashes written whole (`--help`, `--version`,
-// `--verbose`, `--zoom N` or `--zoom=N`). Abbreviations, single-dash long options, a bare
-// `--`, grouped short options and values with stray spaces are refused.
+// `--verbose`, `--zoom N` or `--zoom=N`, `--mode`, `--bench`, `--answers`). Abbreviations,
+// single-dash long options, a bare `--`, grouped short options and values with stray
+// spaces are refused.
 #pragma once
 
 #include <map>

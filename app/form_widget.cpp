@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <optional>
 #include <utility>
 
@@ -115,6 +116,19 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 void FormWidget::mouseMoveEvent(QMouseEvent* e) {
   route(e, &forms::Window::mouseMove, e->buttons());
+}
+
+void FormWidget::wheelEvent(QWheelEvent* e) {
+  // A notch is 120 eighths of a degree; a fine wheel's smaller steps add up to notches.
+  wheelEighths_ += e->angleDelta().y();
+  const int notches = wheelEighths_ / 120;
+  wheelEighths_ -= notches * 120;
+  const QPointF p = e->position();
+  if (notches != 0) {
+    const forms::Viewport view = viewport();
+    window_.wheel(view.twipsX(p.x()), view.twipsY(p.y()), notches);
+  }
+  afterEvent(p);
 }
 
 void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons buttons) {

@@ -36,6 +36,7 @@ class FormWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Tab and Shift+Tab belong to the window's own focus order, not to Qt's widgets.
   bool focusNextPrevChild(bool) override { return false; }
@@ -54,6 +55,7 @@ class FormWidget : public QWidget {
   const ZoomSetting& zoom_;
   RepaintTracker tracker_;
   forms::Cursor cursor_;  // the one last set, so that an event sets it only if it changed
+  int wheelEighths_ = 0;  // the wheel's turn not yet a whole notch
   std::function<void(int)> firstPainted_;
   std::function<void()> changed_;
 };

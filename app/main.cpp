@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QScreen>
+#include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "app/accessibility.h"
 #include "app/command_line.h"
@@ -9,12 +12,41 @@
 #include "app/qt_runtime.h"
 #include "app/startup.h"
 #include "app/zoom.h"
+#include "bench/free_answers.h"
 #include "bench/program.h"
+#include "optics/free_apparatus.h"
 #include "scene/scene.h"
 
 int main(int argc, char** argv) {
   const app::CommandLine commandLine(argc, argv);
   if (const auto status = commandLine.exitStatus()) return *status;
+  // A bench number, 0 to 9999, given to --bench or --answers.
+  std::optional<int> bench;
+  const auto readBench = [&](const std::string& option) {
+    const std::string value = commandLine.value(option);
+    int n = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (error == std::errc() && end == value.data() + value.size() &&
+        n >= optics::free::kLowestBench && n <= optics::free::kHighestBench) {
+      bench = n;
+      return true;
+    }
+    return false;
+  };
+  const auto refuseBench = [&](const std::string& option) {
+    return app::refuseArgument("--" + option + " takes a bench number from 0 to 9999, not '" +
+                               app::shownAsTyped(commandLine.value(option)) + "'");
+  };
+  if (commandLine.isSet("answers")) {
+    if (!readBench("answers")) return refuseBench("answers");
+    std::fputs(bench::answersText(*bench).c_str(), stdout);
+    return 0;
+  }
+  const std::string mode = commandLine.value("mode");
+  if (commandLine.isSet("mode") && mode != "standard" && mode != "free")
+    return app::refuseArgument("--mode takes 'standard' or 'free', not '" +
+                               app::shownAsTyped(mode) + "'");
+  if (commandLine.isSet("bench") && !readBench("bench")) return refuseBench("bench");
   app::ZoomSetting zoom;
   if (commandLine.isSet("zoom")) {
     const std::string value = commandLine.value("zoom");
@@ -74,5 +106,17 @@ int main(int argc, char** argv) {
                             runtime.attach(program.titleWindow));
   program.start();
   if (runtime.halted()) return 1;
-  return QApplication::exec();
+  // A bench the student switches to draws its number from the clock, unless one was given.
+  program.lab.benchSeed = std::uint64_t(QDateTime::currentMSecsSinceEpoch());
+  if (mode == "free")
+    program.lab.startFree(bench ? *bench : optics::free::benchFromSeed(program.lab.benchSeed++));
+  const int status = QApplication::exec();
+  // For a test that works a whole free measurement through the screen: the notebook's
+  // results, once the program has closed.
+  if (const QByteArray results = qgetenv("SPECTROLAB_RESULTS"); !results.isEmpty())
+    if (std::FILE* f = std::fopen(results.constData(), "w")) {
+      std::fputs(bench::resultsText(program.lab).c_str(), f);
+      std::fclose(f);
+    }
+  return status;
 }

@@ -61,6 +61,21 @@ struct Executor {
     drawPicture(image.picture, onSurface(image.rect, s));
   }
 
+  // Turned about its pivot, smoothed, from the picture drawn at the scale the screen needs.
+  void operator()(const forms::TurnedImageItem& image) const {
+    const forms::Viewport& v = s.view;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF pivot(v.pixelX(image.pivotX), v.pixelY(image.pivotY));
+    p.translate(pivot);
+    p.rotate(image.degrees);
+    p.translate(-pivot);
+    const QPixmap& pixmap = pictures.picture(image.picture, scale);
+    if (!pixmap.isNull()) p.drawPixmap(onSurface(image.rect, s), pixmap, QRectF(pixmap.rect()));
+    p.restore();
+  }
+
   void operator()(const forms::LineItem& line) const {
     QPen pen(toQColor(line.colour));
     pen.setWidthF(device.penWidth(line.width) / s.density);

@@ -40,6 +40,15 @@ forms::GradientItem fromAbove(Rect r, Colour top, Colour bottom) {
                   float(r.top + r.height));
 }
 
+void buttonFace(std::vector<Item>& out, Rect r, Twips radius) {
+  constexpr Colour kEdge = rgb(0x8E, 0x95, 0x9E);
+  constexpr Colour kLit = rgb(0xFF, 0xFF, 0xFF);
+  constexpr Colour kShaded = rgb(0xD3, 0xD7, 0xDD);
+  roundedRect(out, r, radius, kEdge, kEdge);
+  roundedRect(out, inset(r, pixels(1), pixels(1), pixels(1), pixels(1)), radius - pixels(1), kLit,
+              kShaded);
+}
+
 void roundedRect(std::vector<Item>& out, Rect r, Twips radius, Colour lit, Colour shaded) {
   const float x1 = float(r.left), y1 = float(r.top);
   const float x2 = float(r.left + r.width), y2 = float(r.top + r.height);

@@ -37,6 +37,11 @@ forms::GradientItem fromAbove(Rect r, Colour top, Colour bottom);
 // corner to its bottom right runs over two rectangles and four discs.
 void roundedRect(std::vector<Item>& out, Rect r, Twips radius, Colour lit, Colour shaded);
 
+// Printed grey, as on the notebook's page and the bench's buttons.
+constexpr Colour kPrintGrey = rgb(0x4A, 0x4F, 0x57);
+// A button's face: a one-pixel grey edge round a white face shaded towards the bottom right.
+void buttonFace(std::vector<Item>& out, Rect r, Twips radius);
+
 // The soft shadow a part standing a little above the bench paper casts onto it.
 void shadow(std::vector<Item>& out, Rect r, Twips radius);
 // How far that shadow reaches right and down, its smoothed edge included.

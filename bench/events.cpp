@@ -16,6 +16,10 @@ template <void (LabBench::*handler)(int)>
 void withButton(LabBench& lab, const MouseArgs& args) {
   (lab.*handler)(args.button);
 }
+template <void (LabBench::*handler)(const MouseArgs&)>
+void withEvent(LabBench& lab, const MouseArgs& args) {
+  (lab.*handler)(args);
+}
 template <class Handlers, void (Handlers::*handler)()>
 void plain(Handlers& handlers, const MouseArgs&) {
   (handlers.*handler)();
@@ -61,6 +65,23 @@ constexpr Binding<LabBench> kBench[] = {
      "the notebook's save button offers the report, or the readings as CSV, to be saved"},
     {"dayin", Event::Click, onBench<&LabBench::printReport>,
      "the notebook's print button prints the report"},
+
+    {"moshi", Event::Click, onBench<&LabBench::switchMode>,
+     "the two-way switch between the standard bench and free measurement"},
+    {"weitiao", Event::MouseDown, withButton<&LabBench::fineAdjust>,
+     "free measurement: the fine-adjust screw turns the telescope a minute, left one way, "
+     "right the other"},
+    {"zhuanbi", Event::MouseDown, withEvent<&LabBench::takeHoldOfTelescope>,
+     "free measurement: a press on the telescope's arm takes hold of it"},
+    {"zhuanbi", Event::MouseMove, withEvent<&LabBench::dragTelescope>,
+     "and dragging turns it in tenths of a degree"},
+    {"zhuanbi", Event::Click, onBench<&LabBench::letGoOfTelescope>, "letting go ends the turn"},
+    {"zhuanbi", Event::Wheel, withEvent<&LabBench::wheelTelescope>,
+     "the wheel over the arm turns it a minute a notch"},
+    {"shiye", Event::MouseDown, onBench<&LabBench::enlargeField>,
+     "free measurement: a press on the field of view shows it enlarged over the bench"},
+    {"fangda", Event::MouseDown, onBench<&LabBench::shrinkField>,
+     "and a press anywhere puts it back"},
 
     {Window::kSurface, Event::MouseMove, onBench<&LabBench::pointerOnBench>,
      "the bare bench clears the hints"},

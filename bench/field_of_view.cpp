@@ -57,7 +57,8 @@ void LabBench::aimCrossImage() {
 }
 
 void LabBench::showVerniers() {
-  const bool open = optics::verniersOpen(setup());
+  // In free measurement the circle can be read at any angle.
+  const bool open = freeMode() || optics::verniersOpen(setup());
   lowerVernier.Visible = open;
   upperVernier.Visible = open;
 }

@@ -113,10 +113,15 @@ void frame(std::vector<forms::Item>& items, forms::Rect r, float out, int width,
   const float half = float(pixels(width)) / 2;
   const float left = float(r.left) - out, top = float(r.top) - out;
   const float right = float(r.left + r.width) + out, bottom = float(r.top + r.height) + out;
-  items.push_back(forms::LineItem{left - half, top, right + half, top, width, colour});
-  items.push_back(forms::LineItem{left - half, bottom, right + half, bottom, width, colour});
-  items.push_back(forms::LineItem{left, top - half, left, bottom + half, width, colour});
-  items.push_back(forms::LineItem{right, top - half, right, bottom + half, width, colour});
+  // Made in place: GCC 12 warns of a string never made when a line is moved into an item.
+  const auto line = [&](float x1, float y1, float x2, float y2) {
+    items.emplace_back(std::in_place_type<forms::LineItem>,
+                       forms::LineItem{x1, y1, x2, y2, width, colour});
+  };
+  line(left - half, top, right + half, top);
+  line(left - half, bottom, right + half, bottom);
+  line(left, top - half, left, bottom + half);
+  line(right, top - half, right, bottom + half);
 }
 
 }  // namespace

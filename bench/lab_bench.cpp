@@ -53,9 +53,15 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork&
       slitImage(spectrumLine(8)),
       clearButton(window.control<Label>(scene::part::clearButton)),
       saveButton(window.control<Label>(scene::part::saveButton)),
-      printButton(window.control<Label>(scene::part::printButton)) {
+      printButton(window.control<Label>(scene::part::printButton)),
+      modeSwitch(window.control<Label>(scene::part::modeSwitch)),
+      fineScrew(window.control<Label>(scene::part::fineScrew)),
+      telescopeArm(window.control<Label>(scene::part::telescopeArm)),
+      fieldOfView(window.control<Label>(scene::part::fieldOfView)),
+      enlargedField(window.control<Label>(scene::part::enlargedField)) {
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
+  window.addOverlay(freeView);
   window.addOverlay(keyboard);
 }
 
@@ -76,6 +82,7 @@ std::vector<LabBench::NamedPart> LabBench::parts() const {
   ONE(upperVernier), ONE(lowerVernier), ONE(upperReading), ONE(lowerReading);
   ONE(field), ONE(verticalHair), ONE(crossVertical), ONE(crossHorizontal), EACH(spectrumLine);
   ONE(clearButton), ONE(saveButton), ONE(printButton);
+  ONE(modeSwitch), ONE(fineScrew), ONE(telescopeArm), ONE(fieldOfView), ONE(enlargedField);
 #undef ONE
 #undef EACH
   return all;
@@ -96,13 +103,17 @@ void LabBench::load() {
   window.Hide();
   titleWindow.Show();
 
-  telescopePosition = optics::kStartPosition;
-
   // Cover the whole screen.
   window.setTop(0);
   window.setLeft(0);
   window.setWidth(window.runtime().screenWidth());
   window.setHeight(window.runtime().screenHeight());
+
+  startState();
+}
+
+void LabBench::startState() {
+  telescopePosition = optics::kStartPosition;
 
   // Both faces' cross images start from the scene's horizontal stroke, the second one
   // 1000 twips higher, so the student has to level them.

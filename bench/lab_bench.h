@@ -8,6 +8,7 @@
 // keeps its last text): the named facts below only read it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "bench/paperwork.h"
 #include "bench/views.h"
 #include "forms/window.h"
+#include "optics/free_notebook.h"
 #include "optics/notebook.h"
 #include "optics/screws.h"
 #include "optics/setup.h"
@@ -33,6 +35,10 @@ inline optics::Button opticsButton(int button) {
 // The two vernier windows of the divided circle.
 enum class VernierWindow { Upper, Lower };
 
+// The two ways of working: the standard bench, and free measurement, where the telescope
+// turns to any angle and each bench number fixes an apparatus of its own.
+enum class Mode { Standard, Free };
+
 class LabBench {
  public:
   LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork& paperwork);
@@ -45,6 +51,21 @@ class LabBench {
   float secondFaceX = 0;      // and the second face's (17 to 19)
   optics::ImageHeights imageHeights;  // both images' heights, moved by the three screws
   optics::Notebook notebook;  // the readings the student wrote down, kept between runs
+
+  // --- Free measurement's variables. ---
+  Mode mode = Mode::Standard;
+  std::uint64_t benchSeed = 0;  // draws the number of a bench the student switches to
+  optics::free::Apparatus apparatus;  // the bench number's
+  int telescopeAngle = 0;  // minutes of arc from straight through
+  optics::free::Notebook freeNotebook;  // kept apart from the standard one
+  bool fieldEnlarged = false;  // the field of view shown large over the bench
+  // A drag of the telescope's arm: its angle and the pointer's angle round the stage when
+  // it was taken hold of.
+  struct Drag {
+    int angle;
+    double pointer;
+  };
+  std::optional<Drag> drag;
 
   // --- Named facts, read from the controls. ---
   bool lampLit() const { return glow.Visible; }
@@ -59,6 +80,15 @@ class LabBench {
     optics::Angle reading;
   };
   std::optional<LookingInto> lookingInto() const;
+  bool freeMode() const { return mode == Mode::Free; }
+  // In free measurement: the telescope's angle in degrees, what the windows read there, what
+  // stands nearest the hair, and the slit's width (1 to 8).
+  double telescopeDegrees() const { return optics::free::degrees(telescopeAngle); }
+  optics::Readings freeReadings() const;
+  optics::free::OnHair onHair() const;
+  int slitWidth() const { return slitImage.BorderWidth; }
+  // The stage's centre, about which the telescope turns, in twips.
+  forms::Rect stageArea() const { return stage.rect; }
 
   // Every part bound above, by its member's name, an array's element with its index
   // ("telescopeHandle(3)"): for tools that name parts in words, such as the page's tests.
@@ -71,6 +101,8 @@ class LabBench {
   // --- Start-up and shutdown. ---
   void load();
   void unload();
+  // The experiment's variables and the telescope as the bench starts.
+  void startState();
 
   // --- The student's gestures. A button is the mouse's button mask. ---
   void turnTelescope(int button);
@@ -88,6 +120,20 @@ class LabBench {
   void clearNotebook();      // once the student has said yes
   void saveReport();
   void printReport();
+
+  // --- Free measurement. ---
+  // Starts free measurement on a bench number, from the bench's start state (the command
+  // line's choice, before the student touches anything).
+  void startFree(int bench);
+  void switchMode();  // the two-way switch: asks first if there is something to lose
+  void fineAdjust(int button);  // left turns the telescope a minute one way, right the other
+  void turnTelescopeBy(int minutes);  // a wheel's notches, a minute each
+  void takeHoldOfTelescope(const forms::MouseArgs& args);
+  void dragTelescope(const forms::MouseArgs& args);
+  void letGoOfTelescope();
+  void wheelTelescope(const forms::MouseArgs& args);  // over the arm: a minute a notch
+  void enlargeField();
+  void shrinkField();
 
   // --- Hints shown while the pointer rests on a part, and cleared by the bare bench. ---
   void pointerOnBench();
@@ -160,10 +206,17 @@ class LabBench {
   forms::Label& clearButton;
   forms::Label& saveButton;
   forms::Label& printButton;
+  // Free measurement's parts.
+  forms::Label& modeSwitch;
+  forms::Label& fineScrew;
+  forms::Label& telescopeArm;  // where the turning telescope can be taken hold of
+  forms::Label& fieldOfView;  // a press enlarges it
+  forms::Label& enlargedField;  // covers the bench while the field is enlarged
 
   // --- What the bench shows that is not a control, in front of them all. ---
   NotebookPage notebookPage{*this};
   Magnifier magnifier{*this};
+  FreeView freeView{*this};
   // The keyboard's focus, and its ring in front of all.
   Keyboard keyboard{*this};
 };

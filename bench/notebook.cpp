@@ -7,18 +7,24 @@
 #include "bench/lab_bench.h"
 #include "bench/report.h"
 #include "bench/views.h"
+#include "optics/free_notebook.h"
 #include "optics/notebook.h"
 #include "optics/verniers.h"
 #include "scene/scene.h"
+#include "scene/free_texts.h"
 #include "scene/texts.h"
 
 namespace bench {
 
 void LabBench::clearNotebook() {
-  if (notebook.empty()) return;
+  if (freeMode() ? freeNotebook.empty() : notebook.empty()) return;
   if (!window.runtime().ask(scene::text::kClearQuestion, scene::text::kNotebook,
                             scene::text::kClearNotebook, scene::text::kCancel))
     return;
+  if (freeMode()) {
+    freeNotebook.clear();
+    return;
+  }
   notebook.clear();
   paperwork.keep(notebookJson(notebook));
 }
@@ -39,12 +45,9 @@ constexpr Colour kEdge = rgb(0xC9, 0xC2, 0xB4);
 constexpr Colour kPaperLit = rgb(0xFF, 0xFE, 0xFA);
 constexpr Colour kPaperShaded = rgb(0xEF, 0xEA, 0xDE);
 constexpr Colour kRule = rgb(0xC8, 0xD6, 0xE6);
-constexpr Colour kPrint = rgb(0x4A, 0x4F, 0x57);
+constexpr Colour kPrint = kPrintGrey;
 constexpr Colour kInk = rgb(0x1D, 0x3A, 0x8A);
 constexpr Colour kFaint = rgb(0x8C, 0x92, 0x9A);
-constexpr Colour kButtonEdge = rgb(0x8E, 0x95, 0x9E);
-constexpr Colour kButtonLit = rgb(0xFF, 0xFF, 0xFF);
-constexpr Colour kButtonShaded = rgb(0xD3, 0xD7, 0xDD);
 constexpr double kTitlePoints = 10.5;
 constexpr double kPoints = 9;
 constexpr double kSmallPoints = 8;
@@ -138,9 +141,7 @@ Colour lineColour(const LabBench& bench, optics::MercuryLine line) {
 void drawButton(std::vector<Item>& out, const forms::Label& button, std::string_view caption,
                 const forms::Font& family) {
   const Rect r = button.rect;
-  roundedRect(out, r, pixels(4), kButtonEdge, kButtonEdge);
-  roundedRect(out, inset(r, pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3), kButtonLit,
-              kButtonShaded);
+  buttonFace(out, r, pixels(4));
   const Twips width = forms::advance(caption, {family.family, kPoints});
   out.push_back(
       textItem({r.left + (r.width - width) / 2, r.top + pixels(1), width + pixels(2), r.height},
@@ -163,6 +164,9 @@ void NotebookPage::draw(std::vector<Item>& out) const {
              text::kReadingsInOrder, kFaint, kSmallPoints);
   const forms::Font& font = bench_.window.layout().font;
   drawButton(out, bench_.clearButton, text::kClearNotebook, font);
+  // The report, printed or saved, is the standard notebook's: free measurement shows no
+  // buttons for it.
+  if (bench_.freeMode()) return drawFree(out, paper);
   drawButton(out, bench_.printButton, text::kPrintReport, font);
   drawButton(out, bench_.saveButton, text::kSaveReport, font);
   for (const int y : kRulesAbove) page.rule(y);
@@ -213,6 +217,72 @@ void NotebookPage::draw(std::vector<Item>& out) const {
           kInk);
     }
   if (notebook.empty()) page.write(kMargin, kSpacingRow, text::kNotebookEmpty, kFaint);
+}
+
+namespace {
+
+// In free measurement, down the page: the readings from under the rule, the newest that
+// fit, then what follows from them as far as the page reaches; the bench number beside
+// the title.
+constexpr int kBenchNumber = 212;
+constexpr int kFreeRowPitch = 13;
+constexpr int kReadingsTop = 25;
+constexpr int kReadingRows = 6;
+constexpr int kUpperColumn = 190;
+constexpr int kLowerColumn = 250;
+constexpr int kResultsRule = kReadingsTop + kReadingRows * kFreeRowPitch + 1;
+constexpr int kLastRow = 150;
+
+std::string sightText(const optics::free::OnHair& sight) {
+  namespace fm = optics::free;
+  switch (sight.sight) {
+    case fm::Sight::Face: return std::string(text::kFaceNames[sight.face]);
+    case fm::Sight::Line:
+      return text::lineText(sight.line, fm::kMercury[std::size_t(sight.line)].wavelength,
+                            sight.order);
+    case fm::Sight::White: return std::string(text::kWhiteImage);
+    case fm::Sight::Nothing: break;
+  }
+  return std::string(text::kNothingOnHair);
+}
+
+}  // namespace
+
+void NotebookPage::drawFree(std::vector<Item>& out, Rect paper) const {
+  namespace fm = optics::free;
+  const Page page(out, paper, bench_.window.layout().font);
+  const fm::Notebook& book = bench_.freeNotebook;
+  page.write(kBenchNumber, kTitleRow + 4,
+             text::benchNumberText(fm::benchText(bench_.apparatus.bench)), kPrint, kSmallPoints);
+  page.rule(kRulesAbove[0]);
+  if (book.empty()) {
+    page.write(kMargin, kReadingsTop, text::kFreeNotebookEmpty, kFaint);
+    return;
+  }
+
+  const auto& records = book.records();
+  const std::size_t first = records.size() > kReadingRows ? records.size() - kReadingRows : 0;
+  int y = kReadingsTop;
+  for (std::size_t i = first; i < records.size(); ++i, y += kFreeRowPitch) {
+    const optics::Readings& r = records[i].readings;
+    page.write(kMargin, y, sightText(records[i].sight), kPrint);
+    page.write(kUpperColumn, y, text::angleText(r.upper.degrees, r.upper.minutes), kInk);
+    page.write(kLowerColumn, y, text::angleText(r.lower.degrees, r.lower.minutes), kInk);
+  }
+
+  page.rule(kResultsRule);
+  std::vector<std::string> results;
+  if (const auto apex = book.apex()) results.push_back(text::apexText(apex->phi, apex->apex));
+  if (const auto d = book.spacing()) results.push_back(text::spacingText(*d));
+  for (const fm::LineWavelength& w : book.wavelengths())
+    results.push_back(text::wavelengthText(text::kLineColours[w.line], w.measured, w.accepted,
+                                           (w.measured - w.accepted) / w.accepted * 100));
+  y = kResultsRule + 3;
+  for (const std::string& result : results) {
+    if (y > kLastRow) break;
+    page.write(kMargin, y, result, kInk);
+    y += kFreeRowPitch;
+  }
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // Turning the telescope round the stage, and bringing up to date everything that depends
 // on where it points.
 #include "bench/lab_bench.h"
+#include "optics/free_optics.h"
 #include "optics/spectrum.h"
 #include "optics/telescope.h"
 
@@ -38,7 +39,14 @@ void LabBench::turnTelescope(int button) {
 
 void LabBench::showElevationScrews() {
   // Each handle is only ever shown here; the way between the two passes 4 or 16, which
-  // hides both.
+  // hides both. In free measurement, each handle shows while the telescope looks near
+  // enough its face's normal for the face's image to be in the field.
+  if (freeMode()) {
+    for (const int face : {0, 1})
+      elevationScrew(face == 0 ? 2 : 1).Visible = optics::free::inField(optics::free::crossOffset(
+          telescopeDegrees(), optics::free::faceNormal(face, apparatus.apex)));
+    return;
+  }
   switch (optics::faceAt(telescopePosition)) {
     case optics::Face::First: elevationScrew(2).Visible = true; break;
     case optics::Face::Second: elevationScrew(1).Visible = true; break;

@@ -15,7 +15,10 @@ namespace {
 // said. The lamp is not consulted: an open window still reads after the lamp goes off.
 void readWindow(const LabBench& b, forms::Label& caption, optics::Angle optics::Readings::*window) {
   caption.Visible = true;
-  if (const auto r = optics::readings(b.telescopePosition, b.onStage()))
+  if (b.freeMode()) {
+    const optics::Readings r = b.freeReadings();
+    caption.Caption = scene::text::angleText((r.*window).degrees, (r.*window).minutes);
+  } else if (const auto r = optics::readings(b.telescopePosition, b.onStage()))
     caption.Caption = scene::text::angleText((*r.*window).degrees, (*r.*window).minutes);
 }
 
@@ -31,7 +34,7 @@ void LabBench::readLowerVernier() { readWindow(*this, lowerReading, &optics::Rea
 std::optional<LabBench::LookingInto> LabBench::lookingInto() const {
   const forms::Control* under = window.controlUnderPointer();
   if (under != &upperVernier && under != &lowerVernier) return std::nullopt;
-  const auto r = optics::readings(telescopePosition, onStage());
+  const auto r = freeMode() ? freeReadings() : optics::readings(telescopePosition, onStage());
   if (!r) return std::nullopt;
   if (under == &upperVernier) return LookingInto{VernierWindow::Upper, r->upper};
   return LookingInto{VernierWindow::Lower, r->lower};
@@ -40,6 +43,11 @@ std::optional<LabBench::LookingInto> LabBench::lookingInto() const {
 // Both windows at once, wherever the experiment takes a reading; with the grating, the line
 // on the hair goes with them.
 void LabBench::recordReadings() {
+  if (freeMode()) {
+    // Whatever stands nearest the hair goes down with the readings, on the hair or not.
+    freeNotebook.record({onHair(), freeReadings()});
+    return;
+  }
   const optics::Element element = onStage();
   const auto r = optics::readings(telescopePosition, element);
   if (!r) return;

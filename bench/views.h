@@ -36,6 +36,20 @@ class NotebookPage final : public BenchView {
  public:
   using BenchView::BenchView;
   void draw(std::vector<forms::Item>& out) const override;
+
+ private:
+  // Free measurement's page: each reading with what stood on the hair, and the results.
+  void drawFree(std::vector<forms::Item>& out, forms::Rect paper) const;
+};
+
+// What free measurement adds to the bench: the two-way switch (in both ways of working),
+// and in free measurement the bench number, the telescope at its angle, its fine-adjust
+// screw, and the view into the telescope: a dark field with the slit's images in their
+// colours or the reflected cross, faint hairs, enlarged over the bench on request.
+class FreeView final : public BenchView {
+ public:
+  using BenchView::BenchView;
+  void draw(std::vector<forms::Item>& out) const override;
 };
 
 }  // namespace bench

@@ -1,8 +1,11 @@
 #include "driver/driver.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
+#include "optics/free_optics.h"
 #include "optics/notebook.h"
 
 namespace driver {
@@ -93,6 +96,66 @@ bool Driver::recordTheWholeExperiment() {
     if (!turnTo(optics::kStraightThrough - step) || !readAndRecord(lab.upperVernier)) return false;
   for (const int step : optics::kGratingSteps)
     if (!turnTo(optics::kStraightThrough + step) || !readAndRecord(lab.lowerVernier)) return false;
+  return true;
+}
+
+}  // namespace driver
+
+namespace driver {
+
+namespace {
+
+// How far from the stage's centre the driver first tries to take hold of the arm, and
+// how far in.
+constexpr double kFarthest = 4500;
+constexpr double kNearest = 1000;
+
+}  // namespace
+
+Point besideArm(const bench::LabBench& lab, double reach, double turn) {
+  const forms::Rect s = lab.stageArea();
+  const double a = (lab.telescopeDegrees() + turn) * std::numbers::pi / 180;
+  return {forms::Twips(std::lround(s.left + s.width / 2.0 + reach * std::cos(a))),
+          forms::Twips(std::lround(s.top + s.height / 2.0 + reach * std::sin(a)))};
+}
+
+std::optional<double> armReach(const bench::LabBench& lab) {
+  for (double reach = kFarthest; reach >= kNearest; reach -= 75) {
+    const Point p = besideArm(lab, reach);
+    if (lab.window.controlAt(p.x, p.y) == &lab.telescopeArm) return reach;
+  }
+  return std::nullopt;
+}
+
+std::optional<Point> Driver::pointOnArm() const {
+  const auto reach = armReach(lab);
+  if (!reach) return std::nullopt;
+  return besideArm(lab, *reach);
+}
+
+bool Driver::dragTelescope(double degrees, int steps) {
+  const auto reach = armReach(lab);
+  if (!reach) return false;
+  const Point from = besideArm(lab, *reach);
+  window.mouseDown(from.x, from.y, forms::kLeftButton);
+  Point to = from;
+  const double start = lab.telescopeDegrees();
+  for (int i = 1; i <= steps; ++i) {
+    // Round the stage from where the arm was taken hold of, however far it has turned.
+    to = besideArm(lab, *reach, start + degrees * i / steps - lab.telescopeDegrees());
+    window.mouseMove(to.x, to.y, forms::kLeftButton);
+  }
+  window.mouseUp(to.x, to.y, forms::kLeftButton);
+  return true;
+}
+
+bool Driver::turnTelescopeTo(int minutes) {
+  if (!dragTelescope((minutes - lab.telescopeAngle) / 60.0)) return false;
+  for (int clicks = 0; lab.telescopeAngle != minutes; ++clicks) {
+    if (clicks > 2 * optics::free::kDragStep) return false;
+    if (!press(lab.fineScrew, lab.telescopeAngle < minutes ? forms::kLeftButton : forms::kRightButton))
+      return false;
+  }
   return true;
 }
 

@@ -74,6 +74,12 @@ using Point = forms::Window::Point;
 // covered everywhere. The window's own search, which the keyboard uses too.
 std::optional<Point> pointOn(const forms::Window& window, const forms::Control& target);
 
+// Free measurement's telescope arm: a point `reach` twips out from the stage's centre and
+// `turn` degrees round past the arm; and how far out along the arm a press takes hold of
+// it, as far out as can be reached (none if the arm is covered everywhere).
+Point besideArm(const bench::LabBench& lab, double reach, double turn = 0);
+std::optional<double> armReach(const bench::LabBench& lab);
+
 // The program, started: the bench is loaded behind the title window.
 class Driver {
  public:
@@ -124,6 +130,16 @@ class Driver {
   // same at each line on the hair either side of the straight-through beam, the lower
   // window last, at 14. False if a step cannot be made.
   bool recordTheWholeExperiment();
+
+  // Free measurement. A point on the telescope's arm where a press takes hold of it, as far
+  // out along it as can be reached; none if the arm is covered everywhere.
+  std::optional<Point> pointOnArm() const;
+  // Takes hold of the arm and drags it so the pointer turns through so many degrees round
+  // the stage, in `steps` moves; false if the arm cannot be reached.
+  bool dragTelescope(double degrees, int steps = 1);
+  // Drags the telescope to within a drag step of an angle (minutes from straight through),
+  // then turns the fine-adjust screw until it stands there; false if it cannot get there.
+  bool turnTelescopeTo(int minutes);
 
   // The indices of an array's visible elements, e.g. visibleIndices(lab.spectrumLine).
   template <class T>

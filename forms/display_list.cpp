@@ -20,6 +20,20 @@ struct Reach {
   Rect operator()(const ShapeItem& s) const { return grown(s.rect, 2); }
   // Smoothed edges touch the pixels their fractions fall in.
   Rect operator()(const GradientItem& g) const { return grown(g.rect, 1); }
+  // The turned rectangle's corners, and a pixel for smoothing.
+  Rect operator()(const TurnedImageItem& t) const {
+    const double a = t.degrees * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    double left = t.pivotX, top = t.pivotY, right = left, bottom = top;
+    for (const Twips x : {t.rect.left, t.rect.left + t.rect.width})
+      for (const Twips y : {t.rect.top, t.rect.top + t.rect.height}) {
+        const double dx = x - t.pivotX, dy = y - t.pivotY;
+        const double tx = t.pivotX + dx * c - dy * s, ty = t.pivotY + dx * s + dy * c;
+        left = std::min(left, tx), right = std::max(right, tx);
+        top = std::min(top, ty), bottom = std::max(bottom, ty);
+      }
+    const Twips l = Twips(std::floor(left)), tp = Twips(std::floor(top));
+    return grown({l, tp, Twips(std::ceil(right)) - l, Twips(std::ceil(bottom)) - tp}, 1);
+  }
   Rect operator()(const LineItem& l) const {
     const Twips left = Twips(std::floor(std::min(l.x1, l.x2)));
     const Twips top = Twips(std::floor(std::min(l.y1, l.y2)));

@@ -67,7 +67,17 @@ struct GradientItem {
   bool operator==(const GradientItem&) const = default;
 };
 
-using Item = std::variant<ImageItem, LineItem, ShapeItem, TextItem, GradientItem>;
+// A picture at natural size from the top left of its rectangle, turned about a pivot by
+// an angle in degrees: clockwise on the screen, where y runs down.
+struct TurnedImageItem {
+  std::string_view picture;
+  Rect rect;
+  float pivotX = 0, pivotY = 0;
+  float degrees = 0;
+  bool operator==(const TurnedImageItem&) const = default;
+};
+
+using Item = std::variant<ImageItem, LineItem, ShapeItem, TextItem, GradientItem, TurnedImageItem>;
 
 // What an item draws: a control, by its place in the window's stacking order (0 the
 // front-most); kWindowItem, the window's own background; or one of the window's overlays,

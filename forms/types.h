@@ -20,7 +20,7 @@ constexpr int blue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 enum class Kind { Label, Image, Line, Shape };
 enum class ShapeKind { Rectangle, Circle };
 enum class Cursor { Arrow, PointingHand, PinchingHand, Eye };
-enum class Event { MouseDown, MouseMove, Click, Unload };
+enum class Event { MouseDown, MouseMove, Click, Unload, Wheel };
 
 // The button mask handed to mouse events.
 enum Button : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
@@ -59,6 +59,7 @@ struct MouseArgs {
   int shift = 0;
   Twips x = 0;
   Twips y = 0;
+  int notches = 0;  // Wheel: notches turned, positive away from the student
 };
 
 }  // namespace forms

@@ -148,6 +148,11 @@ void Window::mouseMove(Twips x, Twips y, int buttons, int shift) {
   raise(controlAt(x, y), Event::MouseMove, {kNoIndex, buttons, shift, x, y});
 }
 
+void Window::wheel(Twips x, Twips y, int notches) {
+  pointer_ = {x, y};
+  raise(controlAt(x, y), Event::Wheel, {kNoIndex, 0, 0, x, y, notches});
+}
+
 void Window::Show() {
   if (!loaded_) return;
   if (layout_.centred && !shownBefore_) {

@@ -67,6 +67,8 @@ class Window {
   // The same where the pointer was at the last mouse event: what it rests on now, after
   // a handler showed or hid controls there. Null before any mouse event.
   Control* controlUnderPointer() const;
+  // The control the left button went down on, while it is held; null otherwise.
+  const Control* heldControl() const { return pressed_; }
 
   // Adds an overlay in front of the controls and of the overlays added before it. The
   // window keeps a reference: the overlay must outlive it.
@@ -92,6 +94,8 @@ class Window {
   void mouseDown(Twips x, Twips y, int button, int shift = 0);
   void mouseUp(Twips x, Twips y, int button, int shift = 0);
   void mouseMove(Twips x, Twips y, int buttons = 0, int shift = 0);
+  // The wheel turned so many notches over a point: raises Wheel on what lies there.
+  void wheel(Twips x, Twips y, int notches);
 
   // A key from the front end, handed to the one key handler the owner bound, which turns
   // it into mouse events. Whether the last press came from a key rather than from the

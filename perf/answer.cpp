@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/form_widget.h"
 #include "app/painter.h"
@@ -214,6 +215,62 @@ void MoveOverBench(benchmark::State& state, const Screen& screen) {
   report(state, b, paints, pixels);
 }
 
+// Free measurement: the telescope's arm dragged through 90° and back at 60 events a second,
+// the lamp lit and the grating on, so that the lines of two orders cross the field. Each
+// move is timed from its delivery to the end of the repaint it causes; the slowest answer
+// is reported beside the mean.
+void FreeDrag(benchmark::State& state, const Screen& screen) {
+  Bench b(screen);
+  b.lab.startFree(1234);
+  b.settle();
+  b.litGrating();
+  constexpr int kMoves = 90;  // a degree a move: 90° in a second and a half
+  constexpr auto kBetween = std::chrono::microseconds(1'000'000 / 60);
+  const double reach = driver::armReach(b.lab).value_or(0);
+  if (reach == 0) state.SkipWithError("the arm cannot be taken hold of");
+  const forms::Viewport view = b.widget->viewport();
+  const auto pixel = [&](driver::Point p) { return QPoint(int(view.pixelX(p.x + 7)), int(view.pixelY(p.y + 7))); };
+  // A move with the left button held, its repaint done.
+  const auto drag = [&](QPoint at) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(b.widget->mapToGlobal(at)),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b.widget, &event);
+    QCoreApplication::processEvents();
+  };
+  // Once through untimed first: the arm's picture is decoded when it first shows at this
+  // zoom, once a run.
+  for (const double turn : {-30.0, 30.0}) {
+    b.deliver(QEvent::MouseButtonPress, pixel(driver::besideArm(b.lab, reach)), Qt::LeftButton);
+    drag(pixel(driver::besideArm(b.lab, reach, turn)));
+    b.deliver(QEvent::MouseButtonRelease, pixel(driver::besideArm(b.lab, reach)), Qt::LeftButton);
+  }
+  double slowest = 0;
+  int move = kMoves, direction = -1;
+  double start = 0;
+  auto due = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    if (move == kMoves) {  // untimed: let go, and take hold again to drag the other way
+      b.deliver(QEvent::MouseButtonRelease, pixel(driver::besideArm(b.lab, reach)), Qt::LeftButton);
+      b.deliver(QEvent::MouseButtonPress, pixel(driver::besideArm(b.lab, reach)), Qt::LeftButton);
+      move = 0;
+      direction = -direction;
+      start = b.lab.telescopeDegrees();
+    }
+    ++move;
+    const QPoint at = pixel(driver::besideArm(b.lab, reach, start + direction * move - b.lab.telescopeDegrees()));
+    std::this_thread::sleep_until(due);
+    due += kBetween;
+    const auto t0 = std::chrono::steady_clock::now();
+    drag(at);
+    const double took = seconds(t0, std::chrono::steady_clock::now());
+    state.SetIterationTime(took);
+    slowest = std::max(slowest, took);
+  }
+  if (std::abs(b.lab.telescopeAngle) > 91 * 60) state.SkipWithError("the telescope wandered");
+  state.counters["slowest_ms"] = slowest * 1000;
+  state.counters["turned_deg"] = b.lab.telescopeDegrees();
+}
+
 // The whole bench repainted through the widget's backing store, as after an expose.
 void FullRepaint(benchmark::State& state, const Screen& screen) {
   Bench b(screen);
@@ -306,6 +363,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("answer: move over the bare bench" + at).c_str(), MoveOverBench,
                                  screen)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("answer: free measurement, drag through 90°" + at).c_str(),
+                                 FreeDrag, screen)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(360);
     benchmark::RegisterBenchmark(("paint: full repaint of the bench" + at).c_str(), FullRepaint,
                                  screen)
         ->Unit(benchmark::kMicrosecond);

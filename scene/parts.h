@@ -43,6 +43,12 @@ inline constexpr std::string_view crossVertical = "Line10";
 inline constexpr std::string_view crossHorizontal = "Line11";
 inline constexpr std::string_view spectrumLine = "color";
 inline constexpr std::string_view clearButton = "qingkong";
+// Free measurement's.
+inline constexpr std::string_view modeSwitch = "moshi";
+inline constexpr std::string_view fineScrew = "weitiao";
+inline constexpr std::string_view telescopeArm = "zhuanbi";
+inline constexpr std::string_view fieldOfView = "shiye";
+inline constexpr std::string_view enlargedField = "fangda";
 inline constexpr std::string_view saveButton = "baocun";
 inline constexpr std::string_view printButton = "dayin";
 

@@ -24,6 +24,9 @@ constexpr Picture kFixed[] = {
     {"prism", Format::Gif, 53, 60, true, "the prism from above, one apex pointing right"},
     {"grating", Format::Gif, 100, 100, true, "the grating in its circular holder from above"},
     {"glow", Format::Gif, 36, 10, false, "a short pale strip of light"},
+    {"telescope_arm", Format::Png, 266, 71, true,
+     "the telescope from above, pointing right from the stage, to be turned to any angle"},
+    {"fine_screw", Format::Png, 30, 30, true, "the telescope's knurled fine-adjust screw from above"},
 };
 
 std::vector<Picture> makeAll() {

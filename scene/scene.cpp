@@ -96,9 +96,21 @@ constexpr forms::Rect notebookButton(int fromRight) {
 constexpr forms::Rect kClearNotebook = notebookButton(0);
 constexpr forms::Rect kPrintNotebook = notebookButton(1);
 constexpr forms::Rect kSaveNotebook = notebookButton(2);
+// Free measurement: the two-way switch between the ways of working, in the free strip
+// between the stage plate and the notebook; the telescope's fine-adjust screw on the base,
+// below and right of the divided circle; where the telescope's arm can be taken hold of as
+// it turns; the field of view, which a press enlarges; and, while it is enlarged, the
+// whole bench, a press anywhere on which puts it back.
+constexpr forms::Rect kModeSwitch{6600, 10800, 2640, 390};
+constexpr forms::Rect kFineScrew{7260, 7560, 450, 450};
+constexpr forms::Rect kTelescopeSweep{4500, 900, 5400, 10500};
+constexpr forms::Rect kFieldOfView{10800, 5040, 3495, 2415};
+constexpr forms::Rect kBenchLeftOfNotebook{0, 0, kNotebook.left, 768 * forms::kTwipsPerPixel};
 
 // Form1, front-most first.
 constexpr ControlRow kBench[] = {
+    hotspot("fangda", kNo, kBenchLeftOfNotebook, false),
+    hotspot("shiye", kNo, kFieldOfView, false),
     hotspot("tiao", 2, {6720, 2760, 1095, 975}, false),
     text("Label7", 0, {6240, 3480, 2055, 495}, text::kElevationScrew, kSong105, false),
     line("Line10", kNo, 12555, 6255, 12555, 6755, kCrossImage, 2),
@@ -191,6 +203,9 @@ constexpr ControlRow kBench[] = {
     text("Label1", kNo, {9840, 600, 5295, 5415}, text::kInstructions, kSong12, true),
     // The notebook's buttons; the bench draws the notebook and the buttons' faces.
     hotspot("qingkong", kNo, kClearNotebook, true),
+    hotspot("moshi", kNo, kModeSwitch, true),
+    hotspot("weitiao", kNo, kFineScrew, false, Cursor::PinchingHand),
+    hotspot("zhuanbi", kNo, kTelescopeSweep, false, Cursor::PinchingHand),
     hotspot("dayin", kNo, kPrintNotebook, true),
     hotspot("baocun", kNo, kSaveNotebook, true),
 };

@@ -21,6 +21,8 @@ struct TelescopeView {
   int pixelHeight;
 };
 std::span<const TelescopeView> telescopeViews();  // positions 1 to 19, in order
+// The view straight through (position 10), whose arm free measurement turns to any angle.
+inline constexpr std::size_t kStraightThroughView = 9;
 
 // The free lower right corner of the bench, right of every telescope picture and below the
 // field of view, holds what is not a control: the lab notebook, and under it the magnified

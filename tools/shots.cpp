@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "app/startup.h"
 #include "app/zoom.h"
 #include "driver/driver.h"
+#include "optics/free_optics.h"
 #include "scene/pictures.h"
 
 namespace {
@@ -66,6 +68,21 @@ bool gratingAt12(driver::Driver& d) {
   return d.turnTo(12);
 }
 
+// Free measurement on bench 1234, the lamp lit and the grating on, the telescope between
+// the yellow doublet's first-order lines, the field enlarged; the slit widened so many
+// clicks from its start.
+bool doublet(driver::Driver& d, int widenings) {
+  d.lab.startFree(1234);
+  d.lab.switchLamp();
+  d.lab.takeGrating();
+  for (int i = 0; i < widenings; ++i) d.lab.setSlit(forms::kLeftButton);
+  const auto at = [&](double nm) {
+    return *optics::free::diffractionAngle(nm, 1, d.lab.apparatus.spacing) * 60;
+  };
+  const int between = int(std::lround((at(576.96) + at(579.07)) / 2));
+  return d.turnTelescopeTo(between) && d.press(d.lab.fieldOfView, forms::kLeftButton);
+}
+
 struct Scenario {
   const char* file;
   std::function<bool(driver::Driver&)> act;  // false: the bench did not get there
@@ -99,6 +116,14 @@ const Scenario kScenarios[] = {
        return d.turnTo(12) && d.hover(d.lab.upperVernier);
      }},
     {"notebook", [](driver::Driver& d) { return d.recordTheWholeExperiment(); }},
+    {"free-doublet-split", [](driver::Driver& d) { return doublet(d, 0); }},
+    {"free-doublet-merged", [](driver::Driver& d) { return doublet(d, 5); }},
+    {"free-prism-face",
+     [](driver::Driver& d) {
+       d.lab.startFree(1234);
+       d.lab.takePrism();
+       return d.turnTelescopeTo(int(std::lround(optics::free::faceNormal(1, d.lab.apparatus.apex) * 60)) + 20);
+     }},
 };
 
 // Left to right in rows: a picture's name above it, on the bench paper for transparent

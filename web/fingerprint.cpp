@@ -43,6 +43,10 @@ std::string fingerprint(const bench::LabBench& lab) {
       {"secondFaceX", lab.secondFaceX},
       {"firstImageHeight", lab.imageHeights.first},
       {"secondImageHeight", double(lab.imageHeights.second)},
+      {"free", double(lab.freeMode())},
+      {"bench", double(lab.apparatus.bench)},
+      {"telescopeAngle", double(lab.telescopeAngle)},
+      {"fieldEnlarged", double(lab.fieldEnlarged)},
       {"notebookRecords", double(lab.notebook.records().size())},
   };
   for (const auto& [name, value] : variables) {
@@ -87,6 +91,12 @@ class Describe {
     word(i.picture);
     rect(i.rect);
     numbers({double(i.stretch)});
+  }
+  void operator()(const forms::TurnedImageItem& i) const {
+    word("turned");
+    word(i.picture);
+    rect(i.rect);
+    numbers({i.pivotX, i.pivotY, i.degrees});
   }
   void operator()(const forms::LineItem& l) const {
     word("line");

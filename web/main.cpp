@@ -7,8 +7,10 @@
 #include <variant>
 #include <string>
 
+#include "bench/free_answers.h"
 #include "bench/describe.h"
 #include "bench/program.h"
+#include "optics/free_apparatus.h"
 #include "bench/report.h"
 #include "forms/error.h"
 #include "scene/pictures.h"
@@ -152,6 +154,23 @@ EMSCRIPTEN_KEEPALIVE void web_press(int id, int index) {
 
 EMSCRIPTEN_KEEPALIVE int web_cursor(int id, double x, double y) {
   return int(view(id).cursorAt(x, y));
+}
+
+// Before the start: what a bench the student switches to draws its number from (the page's
+// bench number when it names one, the clock otherwise).
+EMSCRIPTEN_KEEPALIVE void web_seed(double seed) { page().program.lab.benchSeed = std::uint64_t(seed); }
+
+// After the start: free measurement on a bench number, or on one drawn from the seed (-1).
+EMSCRIPTEN_KEEPALIVE void web_free(int bench) {
+  bench::LabBench& lab = page().program.lab;
+  lab.startFree(bench >= 0 ? bench : optics::free::benchFromSeed(lab.benchSeed++));
+}
+
+// What free measurement's notebook has worked out, as bench::resultsText writes it.
+EMSCRIPTEN_KEEPALIVE const char* web_results() {
+  static std::string text;
+  text = bench::resultsText(page().program.lab);
+  return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_fingerprint() {

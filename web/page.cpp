@@ -11,6 +11,9 @@ EM_JS(void, page_window, (int x, int y, int w, int h, int back),
       { Module.page.window(x, y, w, h, back); });
 EM_JS(void, page_image, (const char* key, int x, int y, int w, int h),
       { Module.page.image(UTF8ToString(key), x, y, w, h); });
+EM_JS(void, page_turned_image,
+      (const char* key, int x, int y, int w, int h, double px, double py, double degrees),
+      { Module.page.turnedImage(UTF8ToString(key), x, y, w, h, px, py, degrees); });
 EM_JS(void, page_fill, (int x, int y, int w, int h, int colour),
       { Module.page.fill(x, y, w, h, colour); });
 EM_JS(void, page_line, (double x1, double y1, double x2, double y2, int width, int colour),

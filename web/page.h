@@ -13,6 +13,9 @@ void page_begin(int view);
 void page_paper(int x, int y, int width, int height, int mirroredX, int mirroredY);
 void page_window(int x, int y, int width, int height, int backColour);
 void page_image(const char* key, int x, int y, int width, int height);
+// A picture over the box, turned about a point by an angle in degrees, clockwise.
+void page_turned_image(const char* key, int x, int y, int width, int height, double pivotX,
+                       double pivotY, double degrees);
 void page_fill(int x, int y, int width, int height, int colour);
 void page_line(double x1, double y1, double x2, double y2, int width, int colour);
 void page_ellipse(int x, int y, int width, int height, int fill, int border, int borderWidth);

@@ -124,6 +124,16 @@
       const image = picture(key, width);
       if (image) ctx.drawImage(image, x, y, width, height);
     },
+    turnedImage(key, x, y, width, height, pivotX, pivotY, degrees) {
+      const image = picture(key, width);
+      if (!image) return;
+      ctx.save();
+      ctx.translate(pivotX, pivotY);
+      ctx.rotate((degrees * Math.PI) / 180);
+      ctx.translate(-pivotX, -pivotY);
+      ctx.drawImage(image, x, y, width, height);
+      ctx.restore();
+    },
     fill(x, y, width, height, rgb) {
       ctx.fillStyle = colour(rgb);
       ctx.fillRect(x, y, width, height);
@@ -371,6 +381,12 @@
     // The browser also sends moves when what lies under a resting pointer changes; the
     // desktop sends none, and neither does the page.
     c.addEventListener('mousemove', (e) => at(e) && route(2, e, e.buttons & 7));
+    // A notch of the wheel is 100 pixels of scrolling in a browser; away from the student is up.
+    c.addEventListener('wheel', (e) => {
+      e.preventDefault();
+      const notches = -Math.trunc(e.deltaY / 100);
+      if (notches !== 0) route(3, e, notches);
+    }, { passive: false });
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('auxclick', (e) => e.preventDefault());
   }
@@ -420,6 +436,11 @@
   }
   window.addEventListener('resize', () => requestAnimationFrame(layout));
   await fontLoaded;
+  // ?bench=N (0 to 9999) names the bench a teacher handed out; ?mode=free starts in free
+  // measurement. Without a number, a bench the student switches to draws one from the clock.
+  const params = new URLSearchParams(location.search);
+  const bench = /^\d{1,4}$/.test(params.get('bench') || '') ? Number(params.get('bench')) : -1;
+  module._web_seed(bench >= 0 ? bench : Date.now());
   let kept = null;
   try {
     kept = localStorage.getItem(KEPT);
@@ -427,6 +448,7 @@
     console.info(`spectrolab: no notebook is kept here (${e.message})`);
   }
   module.ccall('web_start', null, ['number', 'string'], [kept === null ? 0 : 1, kept || '']);
+  if (params.get('mode') === 'free') module._web_free(bench);
   layout();
   setCursor();
   mirror();
@@ -434,6 +456,7 @@
   // For tests and benchmarks: the state of the bench, and a planted fault.
   window.spectrolab = {
     fingerprint: () => JSON.parse(module.UTF8ToString(module._web_fingerprint())),
+    results: () => module.UTF8ToString(module._web_results()),
     plantFault: (part) => module.ccall('web_break', null, ['string'], [part]),
     // No handler runs or waits (an open box keeps its handler waiting), and every frame
     // asked for is drawn.

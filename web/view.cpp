@@ -25,6 +25,12 @@ struct Executor {
     page_image(image.picture.data(), b.x, b.y, b.width, b.height);
   }
 
+  void operator()(const forms::TurnedImageItem& image) const {
+    const auto b = d.box(image.rect);
+    page_turned_image(image.picture.data(), b.x, b.y, b.width, b.height,
+                      d.exactX(image.pivotX), d.exactY(image.pivotY), image.degrees);
+  }
+
   void operator()(const forms::LineItem& line) const {
     // Aliased with flat caps: a line across or down covers whole device pixels, its
     // width centred on it the way the desktop rounds it (a 2-pixel hair at column 837
@@ -138,6 +144,9 @@ void View::mouse(Mouse kind, double x, double y, int buttons, int shift) {
       break;
     case Mouse::Move:
       window_.mouseMove(tx, ty, buttons, shift);
+      break;
+    case Mouse::Wheel:
+      window_.wheel(tx, ty, buttons);
       break;
   }
 }

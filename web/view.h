@@ -12,7 +12,7 @@
 
 namespace web {
 
-enum class Mouse { Down = 0, Up = 1, Move = 2 };
+enum class Mouse { Down = 0, Up = 1, Move = 2, Wheel = 3 };
 
 class View {
  public:
@@ -25,6 +25,7 @@ class View {
   // Draws what changed since the last frame; everything after a layout or when whole.
   void draw(bool whole);
   // Routes a mouse event at a CSS pixel of the page; buttons and shift as forms takes them.
+  // For the wheel, `buttons` carries the notches turned.
   void mouse(Mouse kind, double x, double y, int buttons, int shift);
   forms::Cursor cursorAt(double x, double y) const;
 

@@ -116,7 +116,11 @@ void drawStage(QImage& image, const Fonts& fonts);
 void drawPrism(QImage& image, const Fonts& fonts);
 void drawGrating(QImage& image, const Fonts& fonts);
 void drawGlow(QImage& image, const Fonts& fonts);
-void drawTelescope(QImage& image, const scene::TelescopeView& view);
+void drawTelescope(QImage& image, const scene::TelescopeView& view, bool castShadow = true);
+// Free measurement's telescope: the straight-through view's arm once, with no shadow (the
+// bench turns it to any angle, and a shadow would turn with it), and its fine-adjust screw.
+void drawTelescopeArm(QImage& image, const Fonts& fonts);
+void drawFineScrew(QImage& image, const Fonts& fonts);
 
 void drawPointingHand(QImage& image);
 void drawPinchingHand(QImage& image);

@@ -41,6 +41,7 @@ constexpr Entry kDrawings[] = {
     {"cloth", artgen::drawCloth},     {"lamp_table", artgen::drawLampTable},
     {"stage", artgen::drawStage},     {"prism", artgen::drawPrism},
     {"grating", artgen::drawGrating}, {"glow", artgen::drawGlow},
+    {"telescope_arm", artgen::drawTelescopeArm}, {"fine_screw", artgen::drawFineScrew},
 };
 
 QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -147,7 +148,8 @@ void drawAll(int scale, const Fonts& fonts, const QString& outDir, QStringList& 
       fail("nothing draws the picture " + qstr(picture.key));
       continue;
     }
-    if (picture.transparent) {
+    // A picture the bench turns keeps its alpha: a PNG is never flattened.
+    if (picture.transparent && picture.format != scene::Format::Png) {
       const forms::ControlRow* control = benchImageShowing(picture.key);
       QImage backdrop(image.size(), QImage::Format_RGB32);
       backdrop.setDevicePixelRatio(scale);

@@ -39,7 +39,7 @@ std::optional<int> elevationScrew(int position) {
 
 }  // namespace
 
-void drawTelescope(QImage& image, const scene::TelescopeView& view) {
+void drawTelescope(QImage& image, const scene::TelescopeView& view, bool castShadow) {
   const QPointF stage = stageCentreIn(view.picture);
   const QRectF eyepieceSpot = toPicture(view.hotspot, view.picture);
   const QRectF inside = area(image).adjusted(2, 2, -2, -2);
@@ -79,7 +79,7 @@ void drawTelescope(QImage& image, const scene::TelescopeView& view) {
   for (const Part& part : parts)
     silhouette = silhouette.united(cylinderOutline(at(part.from), at(part.to), part.width));
   silhouette = silhouette.united(cylinderOutline(lamp, lamp + side * 22, 13));
-  softShadow(p, silhouette, shadowOffset(7), 3, 0.42);
+  if (castShadow) softShadow(p, silhouette, shadowOffset(7), 3, 0.42);
 
   metalCylinder(p, lamp, lamp + side * 20, 10, kSteel);
   metalCylinder(p, lamp + side * 17, lamp + side * 22, 13, kEnamel);
@@ -104,6 +104,21 @@ void drawTelescope(QImage& image, const scene::TelescopeView& view) {
       knurledKnob(p, knob, std::min(11.0, std::min(spot.width(), spot.height()) / 2 - 2), kSteel);
     }
   }
+}
+
+void drawTelescopeArm(QImage& image, const Fonts&) {
+  drawTelescope(image, scene::telescopeViews()[scene::kStraightThroughView], false);
+}
+
+void drawFineScrew(QImage& image, const Fonts&) {
+  QPainter p(&image);
+  prepare(p);
+  const QRectF room = area(image);
+  const double radius = std::min(room.width(), room.height()) / 2 - 4;
+  QPainterPath outline;
+  outline.addEllipse(room.center(), radius, radius);
+  softShadow(p, outline, shadowOffset(3), 2, 0.4);
+  knurledKnob(p, room.center(), radius, kSteel);
 }
 
 }  // namespace artgen

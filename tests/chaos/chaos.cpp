@@ -1,10 +1,13 @@
 #include "chaos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <sstream>
 
+#include "bench/free_field.h"
 #include "driver/driver.h"
+#include "optics/free_optics.h"
 #include "scene/texts.h"
 
 namespace chaos {
@@ -26,13 +29,29 @@ struct Session::Impl {
   bench::Program& program = driver.program;
   std::vector<const forms::Control*> targets;
   std::size_t messages = 0;
+  bool keepsMode = true;
 };
 
-Session::Session() : impl_(new Impl) {
+Session::Session(std::optional<int> freeBench, std::uint64_t benchSeed, bool keepsMode)
+    : impl_(new Impl) {
+  impl_->program.lab.benchSeed = benchSeed;
+  impl_->keepsMode = keepsMode;
+  // A standard session that keeps its way of working aims at the standard bench's parts
+  // only: free measurement's are hidden there, and the switch is never pressed.
+  const bench::LabBench& lab = impl_->program.lab;
+  const forms::Control* freeParts[] = {&lab.modeSwitch, &lab.fineScrew, &lab.telescopeArm,
+                                       &lab.fieldOfView, &lab.enlargedField};
+  const bool standardOnly = !freeBench && keepsMode;
   for (const auto& c : impl_->program.benchWindow.controls())
-    if (c->takesMouse()) impl_->targets.push_back(c.get());
+    if (c->takesMouse() && !(standardOnly && std::count(std::begin(freeParts), std::end(freeParts), c.get())))
+      impl_->targets.push_back(c.get());
+  // Asked whether to give up what is on the stage or in the notebook for the other way of
+  // working, the student says no: the bench changes ways only from a clean state, and an
+  // experiment under way goes on.
+  impl_->driver.runtime.answer = false;
   // The student starts on the title window; any press opens the bench.
   impl_->driver.openBench();
+  if (freeBench) impl_->program.lab.startFree(*freeBench);
 }
 
 Session::~Session() { delete impl_; }
@@ -61,7 +80,9 @@ std::optional<std::string> Session::checkState() const {
     why << "the telescope stands at " << f.telescopePosition;
     return why.str();
   }
-  for (int i = 1; i <= 19; ++i) {
+  if (f.freeMode()) {
+    if (auto broken = checkFreeState()) return broken;
+  } else for (int i = 1; i <= 19; ++i) {
     const bool here = i == f.telescopePosition;
     if (f.telescopeView(i).Visible != here || f.telescopeHandle(i).Visible != here) {
       why << "telescope pair " << i << " shown=" << f.telescopeView(i).Visible << "/" << f.telescopeHandle(i).Visible
@@ -83,10 +104,21 @@ std::optional<std::string> Session::checkState() const {
   if (f.upperVernier.Visible != f.lowerVernier.Visible) return std::string("one vernier window alone");
   if (f.crossVertical.Visible != f.crossHorizontal.Visible) return std::string("one cross stroke alone");
 
-  if (f.elevationScrew(2).Visible && (f.telescopePosition < 1 || f.telescopePosition > 3))
-    return "upper elevation hotspot at position " + std::to_string(f.telescopePosition);
-  if (f.elevationScrew(1).Visible && (f.telescopePosition < 17 || f.telescopePosition > 19))
-    return "lower elevation hotspot at position " + std::to_string(f.telescopePosition);
+  if (f.freeMode()) {
+    // In free measurement each face brings its screw while its image would be in the field.
+    namespace fm = optics::free;
+    for (const int face : {0, 1}) {
+      const double normal = fm::faceNormal(face, f.apparatus.apex);
+      if (f.elevationScrew(face == 0 ? 2 : 1).Visible !=
+          fm::inField(fm::crossOffset(f.telescopeDegrees(), normal)))
+        return "the elevation screw of face " + std::to_string(face) + " disagrees with the telescope";
+    }
+  } else {
+    if (f.elevationScrew(2).Visible && (f.telescopePosition < 1 || f.telescopePosition > 3))
+      return "upper elevation hotspot at position " + std::to_string(f.telescopePosition);
+    if (f.elevationScrew(1).Visible && (f.telescopePosition < 17 || f.telescopePosition > 19))
+      return "lower elevation hotspot at position " + std::to_string(f.telescopePosition);
+  }
 
   // The coloured lines stay within the field's height whatever the screws did.
   for (int i = 0; i <= 7; ++i)
@@ -100,10 +132,44 @@ std::optional<std::string> Session::checkState() const {
   return std::nullopt;
 }
 
-std::optional<std::string> Session::apply(const Action& a) {
+std::optional<std::string> Session::checkFreeState() const {
+  namespace fm = optics::free;
+  const bench::LabBench& f = impl_->program.lab;
+  std::ostringstream why;
+  for (int i = 1; i <= 19; ++i)
+    if (f.telescopeView(i).Visible || f.telescopeHandle(i).Visible)
+      return "free measurement shows the telescope's picture at " + std::to_string(i);
+  if (f.telescopeAngle < -fm::kTurnLimit || f.telescopeAngle > fm::kTurnLimit) {
+    why << "the telescope turned past its travel, to " << f.telescopeAngle << "'";
+    return why.str();
+  }
+  if (!f.upperVernier.Visible) return std::string("free measurement's windows closed");
+  // A slit image is drawn only within ±2° of the axis, and always inside the disc.
+  for (const bench::FieldImage& image : bench::slitImagesInField(f)) {
+    if (std::fabs(image.offset) >= fm::kHalfField) {
+      why << "a slit image drawn " << image.offset << "° from the axis";
+      return why.str();
+    }
+    for (const double x : {image.left, image.right})
+      for (const double y : {image.top, image.bottom})
+        if (std::hypot(x - fm::kFieldCentreX, y - fm::kFieldCentreY) > fm::kFieldRadius + 0.01) {
+          why << "a slit image's corner " << x << "," << y << " lies outside the field";
+          return why.str();
+        }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Session::apply(const Action& given) {
   forms::Window& w = impl_->program.benchWindow;
+  Action a = given;
+  if (impl_->keepsMode && a.gesture != Gesture::Move &&
+      w.controlAt(a.x, a.y) == &impl_->program.lab.modeSwitch)
+    a.gesture = Gesture::Move;
   const bench::LabBench& f = impl_->program.lab;
   const Heights before{f.imageHeights.first, f.imageHeights.second};
+  const bool freeBefore = f.freeMode();
+  const int angleBefore = f.telescopeAngle;
   // Messages are checked after each action, then only counted.
   impl_->messages += impl_->driver.runtime.messages.size();
   impl_->driver.runtime.messages.clear();
@@ -121,6 +187,10 @@ std::optional<std::string> Session::apply(const Action& a) {
       w.mouseDown(a.x, a.y, a.button);
       w.mouseUp(a.x, a.y, a.button);
       break;
+    case Gesture::Wheel:
+      pressed = w.controlAt(a.x, a.y);
+      w.wheel(a.x, a.y, a.button);
+      break;
     case Gesture::Drag:
       pressed = w.controlAt(a.x, a.y);
       w.mouseDown(a.x, a.y, forms::kLeftButton);
@@ -130,6 +200,10 @@ std::optional<std::string> Session::apply(const Action& a) {
   }
 
   if (auto broken = checkState()) return broken;
+  // Switching ways of working puts the bench back to its start state, heights included.
+  if (freeBefore != f.freeMode()) return std::nullopt;
+  if (f.freeMode())
+    if (auto broken = checkTurn(a, pressed, angleBefore)) return broken;
 
   // Only the three screws move the cross images: screws a and b tilt them against each
   // other (the sum stays), the elevation screw moves both together. None of them moves the
@@ -164,6 +238,33 @@ std::optional<std::string> Session::apply(const Action& a) {
   return std::nullopt;
 }
 
+// The telescope turns only by the turns the student made: a click of the fine-adjust screw,
+// or a drag that took hold of the arm, by the drag's whole steps of pointer angle.
+std::optional<std::string> Session::checkTurn(const Action& a, const forms::Control* pressed,
+                                              int before) const {
+  namespace fm = optics::free;
+  const bench::LabBench& f = impl_->program.lab;
+  int expected = before;
+  if (a.gesture == Gesture::Wheel && pressed == &f.telescopeArm && f.telescopeAngle != before)
+    expected = fm::turned(before, a.button * fm::kFineStep);
+  if (pressed == &f.fineScrew && a.gesture != Gesture::Wheel) {  // a press, or a drag's
+    const int button = a.gesture == Gesture::Drag ? forms::kLeftButton : a.button;
+    if (button == forms::kLeftButton) expected = fm::turned(before, fm::kFineStep);
+    if (button == forms::kRightButton) expected = fm::turned(before, -fm::kFineStep);
+  }
+  if (pressed == &f.telescopeArm && a.gesture == Gesture::Drag && f.telescopeAngle != before) {
+    const forms::Rect s = f.stageArea();
+    const double cx = s.left + s.width / 2.0, cy = s.top + s.height / 2.0;
+    const auto angle = [&](double x, double y) { return std::atan2(y - cy, x - cx) * 180 / M_PI; };
+    expected = fm::turned(before, fm::dragTurn(angle(a.x, a.y), angle(a.x2, a.y2)));
+  }
+  if (f.telescopeAngle == expected) return std::nullopt;
+  std::ostringstream why;
+  why << "a " << describe(a) << " turned the telescope from " << before << "' to "
+      << f.telescopeAngle << "', not to " << expected << "'";
+  return why.str();
+}
+
 std::string describe(const Action& a) {
   std::ostringstream s;
   switch (a.gesture) {
@@ -175,6 +276,9 @@ std::string describe(const Action& a) {
       break;
     case Gesture::Drag:
       s << "drag from " << a.x << "," << a.y << " to " << a.x2 << "," << a.y2;
+      break;
+    case Gesture::Wheel:
+      s << "wheel of " << a.button << " notches at " << a.x << "," << a.y;
       break;
   }
   return s.str();
@@ -231,6 +335,10 @@ Action Generator::next() {
     a.gesture = Gesture::Press;
     constexpr int kButtons[] = {forms::kLeftButton, forms::kRightButton, forms::kMiddleButton};
     a.button = kButtons[below(3)];
+  } else if (session_.lab().freeMode() && roll < 95) {
+    // The wheel only where it turns something, so that the standard bench's sequences stay.
+    a.gesture = Gesture::Wheel;
+    a.button = below(7) - 3;
   } else {
     a.gesture = Gesture::Drag;
     a.button = forms::kLeftButton;

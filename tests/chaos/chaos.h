@@ -18,11 +18,12 @@ enum class Gesture {
   Move,   // the pointer passes over a point
   Press,  // a press and release of one button on one point (with the left: a click)
   Drag,   // the left button goes down on one point and comes up on another
+  Wheel,  // the wheel turns over a point (drawn in free measurement only)
 };
 
 struct Action {
   Gesture gesture = Gesture::Move;
-  int button = 0;  // for Press: 1, 2 or 4
+  int button = 0;  // for Press: 1, 2 or 4; for Wheel: the notches
   forms::Twips x = 0;
   forms::Twips y = 0;
   forms::Twips x2 = 0;  // for Drag: where the button comes up
@@ -34,7 +35,12 @@ std::string describe(const Action& action);
 // The bench after the title window was pressed, with a recording runtime.
 class Session {
  public:
-  Session();
+  // In free measurement on a bench number, or on the standard bench; a bench the student
+  // switches to draws its number from the seed. A session that keeps its way of working
+  // never presses the two-way switch (a press there becomes a move), so that its events
+  // all go to the way of working it tests; one that does not may switch at any time.
+  explicit Session(std::optional<int> freeBench = std::nullopt, std::uint64_t benchSeed = 0,
+                   bool keepsMode = true);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -43,6 +49,10 @@ class Session {
   std::optional<std::string> apply(const Action& action);
   // The invariants on the present state alone.
   std::optional<std::string> checkState() const;
+  // Free measurement's own invariants on the present state, and on the turn an action made.
+  std::optional<std::string> checkFreeState() const;
+  std::optional<std::string> checkTurn(const Action& action, const forms::Control* pressed,
+                                       int before) const;
 
   // Everything the pointer can be aimed at: the rectangle of every label and image of
   // the bench, shown or hidden. Index by number for the generators.

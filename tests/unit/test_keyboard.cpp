@@ -19,8 +19,9 @@ using forms::Key;
 using testing_support::Bench;
 namespace text = scene::text;
 
-// The keyboard's overlay is the third the bench adds, after the notebook and the magnifier.
-constexpr int kRingOwner = forms::overlayOwner(2);
+// The keyboard's overlay is the last the bench adds, after the notebook, the magnifier and
+// free measurement's view (which draws the switch on the standard bench too).
+constexpr int kRingOwner = forms::overlayOwner(3);
 
 std::string focusedName(const Bench& b) {
   const auto stop = b.lab.keyboard.focusedStop();

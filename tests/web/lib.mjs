@@ -62,6 +62,16 @@ export async function open(page, url = pathToFileURL(PAGE).href) {
 export const settled = (page) =>
   waitUntil('the page to settle', () => page.evaluate(() => window.spectrolab.settled()));
 
+// A press and release of one button at a point of the page, with no message box to follow.
+export async function pressAt(page, x, y, button = 'left') {
+  await page.mouse.move(x, y);
+  await page.mouse.down({ button });
+  await page.mouse.up({ button });
+  await settled(page);
+  const box = await boxShown(page);
+  if (box) fail(`an unexpected message box '${box.title}: ${box.prompt}' after a press at ${x},${y}`);
+}
+
 export const state = (page) => page.evaluate(() => window.spectrolab.fingerprint());
 
 // The open message box's title and text, or null.

@@ -4,7 +4,7 @@
 // image levelled and raised, a warning answered, the grating's slit and spectrum, the
 // vernier windows; the cursors, the context menu, the message boxes' modality, and a
 // handler's fault. Every step keeps a screenshot in build/web/test-output.
-import { answerBox, boxShown, colsOf, fail, ink, open, pixel, rowsOf, run, settled, shot, state, waitUntil } from './lib.mjs';
+import { answerBox, boxShown, colsOf, fail, ink, open, pixel, pressAt, rowsOf, run, settled, shot, state, waitUntil } from './lib.mjs';
 
 const CROSS = 'c04000';  // the reflected cross image
 const FIELD = [720, 320, 240, 180];  // the field of view and a margin round it
@@ -21,14 +21,7 @@ const expect = (what, got, wanted) => {
 await run('experiment', async (page) => {
   let step = 0;
   const snap = (name) => shot(page, `${String(++step).padStart(2, '0')}-${name}`);
-  const press = async (x, y, button = 'left') => {
-    await page.mouse.move(x, y);
-    await page.mouse.down({ button });
-    await page.mouse.up({ button });
-    await settled(page);
-    const box = await boxShown(page);
-    if (box) fail(`an unexpected message box '${box.title}: ${box.prompt}' after a press at ${x},${y}`);
-  };
+  const press = (x, y, button) => pressAt(page, x, y, button);
   const visible = async (part) => (await state(page)).controls[part][0] === 1;
   const turn = async (from, button) => {
     await press(...TUI[from], button);

@@ -3,10 +3,14 @@
 // answers come from spectrolab-web-twin (tests/web/twin.cpp); the page receives them as
 // real mouse events in headless chromium at zoom 1.
 //
+// The page names its bench number (?bench=SEED), so that a switch to free measurement draws
+// the same bench on both sides; the first seed runs again in free measurement.
+//
 //   node tests/web/test_twin.mjs [SEED ...]     (WEB_TWIN_GESTURES per seed, default 300)
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { ROOT, answerBox, boxShown, fail, open, run, settled, state, waitUntil } from './lib.mjs';
+import { pathToFileURL } from 'node:url';
+import { PAGE, ROOT, answerBox, boxShown, fail, open, run, settled, state, waitUntil } from './lib.mjs';
 
 const TWIN = process.env.SPECTROLAB_TWIN || path.join(ROOT, 'build/release/tests/spectrolab-web-twin');
 const GESTURES = Number(process.env.WEB_TWIN_GESTURES || 300);
@@ -23,11 +27,14 @@ function difference(a, b, where = '') {
   return null;
 }
 
-for (const seed of seeds) {
-  await run(`twin-seed-${seed}`, async (page) => {
-    const lines = execFileSync(TWIN, [seed, String(GESTURES)], { encoding: 'utf8', maxBuffer: 1 << 30 }).trim().split('\n');
+const runs = [...seeds.map((seed) => ({ seed, mode: '' })), { seed: seeds[0], mode: 'free' }];
+for (const { seed, mode } of runs) {
+  await run(`twin-seed-${seed}${mode ? '-' + mode : ''}`, async (page) => {
+    const bench = String(Number(seed) % 10000);
+    const args = [seed, String(GESTURES), bench, ...(mode ? [mode] : [])];
+    const lines = execFileSync(TWIN, args, { encoding: 'utf8', maxBuffer: 1 << 30 }).trim().split('\n');
     const expected = lines.map((l) => JSON.parse(l));
-    await open(page);
+    await open(page, `${pathToFileURL(PAGE).href}?bench=${bench}${mode ? '&mode=' + mode : ''}`);
     // The bench opens with a press on the title window over bare bench, as in the core.
     await page.mouse.move(1000, 740);
     await page.mouse.down();
@@ -45,6 +52,7 @@ for (const seed of seeds) {
         if (kind === 'move' && !open) await page.mouse.move(x, y);
         if (kind === 'down' && !open) await page.mouse.down({ button: buttons[button] });
         if (kind === 'up') await page.mouse.up({ button: buttons[button] });
+        if (kind === 'wheel' && !open) await page.mouse.wheel(0, -100 * button);
         await waitUntil('the gesture to be taken', () => page.evaluate(() => window.spectrolab.settled() || document.getElementById('box').open));
       }
       while (await boxShown(page)) seen.push(await answerBox(page));

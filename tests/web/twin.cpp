@@ -1,10 +1,14 @@
-// spectrolab-web-twin SEED COUNT: the random gestures of the chaos sessions, on whole
+// spectrolab-web-twin SEED COUNT [BENCH [free]]: the random gestures of the chaos sessions, on whole
 // pixels of the design area, as a student's mouse makes them (a press or a drag starts
 // with a move to its point) and as the page receives them; applied to the headless bench
 // and printed one JSON line a gesture: its steps, the message boxes they raised, and the
 // bench's state after it. The first line is the state before any gesture.
 //
-// A message box takes the mouse from the bench: the steps of a gesture after the one that
+// BENCH is the page's bench number (the number a bench the student switches to is drawn
+// from), and with "free" the session starts in free measurement on it, as the page does
+// with ?bench=BENCH&mode=free.
+//
+// A message box or a question takes the mouse from the bench: the steps of a gesture after the one that
 // raised a box never reach it, in the page as on the desktop.
 #include <algorithm>
 #include <cstdio>
@@ -38,14 +42,18 @@ std::string quoted(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: spectrolab-web-twin SEED COUNT\n");
+  if (argc < 3 || argc > 5) {
+    std::fprintf(stderr, "usage: spectrolab-web-twin SEED COUNT [BENCH [free]]\n");
     return 2;
   }
   const auto seed = std::strtoull(argv[1], nullptr, 0);
   const long count = std::strtol(argv[2], nullptr, 0);
 
-  chaos::Session session;
+  const int benchNumber = argc > 3 ? std::atoi(argv[3]) : 0;
+  const bool free = argc > 4 && std::string(argv[4]) == "free";
+  // The page's student may take the two-way switch at any time.
+  chaos::Session session(free ? std::optional(benchNumber) : std::nullopt,
+                         std::uint64_t(benchNumber), false);
   chaos::Generator generator(seed, session);
   forms::Window& bench = session.lab().window;
   auto& runtime = dynamic_cast<driver::HeadlessRuntime&>(bench.runtime());
@@ -58,12 +66,13 @@ int main(int argc, char** argv) {
   for (long i = 0; i < count; ++i) {
     const chaos::Action a = generator.next();
     runtime.messages.clear();
+    const auto noBox = [&] { return runtime.messages.empty(); };
     std::string steps;
     // One step of the mouse: printed always, applied while no box is open.
     const auto step = [&](const char* kind, Pixel p, int button, auto apply) {
       steps += std::string(steps.empty() ? "" : ",") + "[\"" + kind + "\"," + std::to_string(p.x) +
                "," + std::to_string(p.y) + "," + std::to_string(button) + "]";
-      if (runtime.messages.empty())
+      if (noBox())
         apply(p.x * forms::kTwipsPerPixel, p.y * forms::kTwipsPerPixel, button);
       pointer = p;
     };
@@ -83,10 +92,12 @@ int main(int argc, char** argv) {
     if (a.gesture == chaos::Gesture::Press) {
       down(at, a.button);
       up(at, a.button);
+    } else if (a.gesture == chaos::Gesture::Wheel) {
+      step("wheel", at, a.button, [&](int x, int y, int n) { bench.wheel(x, y, n); });
     } else if (a.gesture == chaos::Gesture::Drag) {
       down(at, forms::kLeftButton);
       // With a box open the student lets go where the press was.
-      const Pixel to = runtime.messages.empty() ? pixelOf(a.x2, a.y2) : at;
+      const Pixel to = noBox() ? pixelOf(a.x2, a.y2) : at;
       moveTo(to, forms::kLeftButton);
       up(to, forms::kLeftButton);
     }
