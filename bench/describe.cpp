@@ -60,7 +60,7 @@ std::string describeFieldOfView(const LabBench& b) {
     const std::string_view name = colourName(line);
     if (line == hair) onHair = name;
     if (colours.find(name) != std::string::npos) continue;
-    if (!colours.empty()) colours += "、";
+    if (!colours.empty()) colours += text::kListSeparator;
     colours += name;
   }
   if (onHair) said.push_back(text::lineOnHairText(*onHair));
@@ -69,7 +69,7 @@ std::string describeFieldOfView(const LabBench& b) {
   if (colours.empty() && !b.slitImage.Visible) said.emplace_back(text::kNoLinesInField);
 
   std::string all;
-  for (const std::string& s : said) (all += all.empty() ? "" : "；") += s;
+  for (const std::string& s : said) (all += all.empty() ? std::string_view() : text::kClauseSeparator) += s;
   return all;
 }
 

@@ -83,7 +83,7 @@ std::string telescopeState(const LabBench& b) {
   if (const auto r = optics::readings(b.telescopePosition, b.onStage())) {
     for (const auto& [window, angle] :
          {std::pair{text::kUpperVernier, r->upper}, std::pair{text::kLowerVernier, r->lower}})
-      (((value += "，") += window) += " ") += reading(angle);
+      (((value += text::kStateSeparator) += window) += " ") += reading(angle);
   }
   return value;
 }

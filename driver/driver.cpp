@@ -51,11 +51,7 @@ bool Driver::press(const forms::Control& part, int button) {
       return false;
     return true;
   }
-  const auto p = pointOn(part);
-  if (!p) return false;
-  window.mouseDown(p->x, p->y, button);
-  window.mouseUp(p->x, p->y, button);
-  return true;
+  return window.pressOn(part, button);
 }
 
 bool Driver::hover(const forms::Control& part) {

@@ -38,6 +38,14 @@ std::optional<Window::Point> Window::reachablePoint(const Control& target) const
   return std::nullopt;
 }
 
+bool Window::pressOn(const Control& target, int button) {
+  const auto p = reachablePoint(target);
+  if (!p) return false;
+  mouseDown(p->x, p->y, button);
+  mouseUp(p->x, p->y, button);
+  return true;
+}
+
 void Window::addOverlay(const Overlay& overlay) { overlays_.push_back(&overlay); }
 
 Cursor Window::cursorAt(Twips x, Twips y) const {
@@ -134,13 +142,7 @@ bool Window::keyDown(char letter, int shift) {
   const auto it = keys_.find({letter, shift});
   if (it == keys_.end() || !visible_ || runtime_.halted()) return false;
   const Control* target = find(it->second);
-  if (!target) return false;
-  const Rect r = target->bounds();
-  const Twips x = r.left + r.width / 2, y = r.top + r.height / 2;
-  if (controlAt(x, y) != target) return false;
-  mouseDown(x, y, kLeftButton);
-  mouseUp(x, y, kLeftButton);
-  return true;
+  return target && pressOn(*target, kLeftButton);
 }
 
 void Window::mouseMove(Twips x, Twips y, int buttons, int shift) {

@@ -64,6 +64,9 @@ class Window {
     Twips y;
   };
   std::optional<Point> reachablePoint(const Control& target) const;
+  // A press and release of a button at that point, through the mouse's routing; false
+  // where the control takes the mouse nowhere.
+  bool pressOn(const Control& target, int button);
   // The same where the pointer was at the last mouse event: what it rests on now, after
   // a handler showed or hid controls there. Null before any mouse event.
   Control* controlUnderPointer() const;
@@ -83,9 +86,9 @@ class Window {
   void on(std::string_view name, Event event, Handler handler);
 
   // A key chord (an upper-case letter and the shift mask) that stands for a click on a
-  // control: keyDown then presses and releases the left button at the control's centre,
-  // through the same routing as the mouse, if the control is the front-most one there.
-  // False for a chord bound to nothing, a hidden window or a control not clickable there.
+  // control: keyDown then presses and releases the left button where the control takes
+  // the mouse (pressOn). False for a chord bound to nothing, a hidden window or a control
+  // that takes the mouse nowhere.
   void onKey(char letter, int shift, std::string_view name);
   bool keyDown(char letter, int shift);
 

@@ -117,6 +117,11 @@ inline constexpr std::string_view kFieldName = "望远镜视场";
 inline constexpr std::string_view kCrossOnUpperCrossing = "十字像在分划板上方交点";
 inline constexpr std::string_view kCrossOffUpperCrossing = "十字像不在分划板上方交点";
 inline constexpr std::string_view kNoLinesInField = "视场中没有谱线";
+// How a screen reader's sentences join: a list of colours, its clauses, a state and the
+// readings after it.
+inline constexpr std::string_view kListSeparator = "、";
+inline constexpr std::string_view kClauseSeparator = "；";
+inline constexpr std::string_view kStateSeparator = "，";
 inline constexpr std::string_view kSlitImageInField = "视场中有狭缝的白色像";
 inline std::string lineOnHairText(std::string_view colour) {
   return std::string(colour) += "线在竖直叉丝上";
