@@ -42,10 +42,14 @@ std::string answersText(int bench) {
 }
 
 std::string resultsText(const LabBench& b) {
+  // Both notebooks' apex angles are in minutes of arc.
+  std::optional<double> apex;
+  if (const auto a = b.freeNotebook.apex(); a && b.freeMode()) apex = a->apex;
+  if (const auto a = b.notebook.apexAngle(); a && !b.freeMode()) apex = a->apex;
+  const auto d = b.freeMode() ? b.freeNotebook.spacing() : b.notebook.spacing();
   std::string s;
-  if (const auto apex = b.freeNotebook.apex())
-    s += "apex " + text::decimalText(apex->apex / 60, 4) + "\n";
-  if (const auto d = b.freeNotebook.spacing()) s += "spacing " + text::decimalText(*d, 3) + "\n";
+  if (apex) s += "apex " + text::decimalText(*apex / 60, 4) + "\n";
+  if (d) s += "spacing " + text::decimalText(*d, 3) + "\n";
   return s;
 }
 

@@ -9,9 +9,10 @@ namespace bench {
 std::string answersText(int bench);
 
 class LabBench;
-// What free measurement's notebook has worked out so far, one "name value" a line: the apex
-// angle and the spacing in the units --answers prints them in ("apex 60.3708", degrees;
-// "spacing 1665.875", nm). For checking a whole run from outside the program.
+// What the notebook of the way of working that shows has worked out so far, one "name
+// value" a line: the apex angle and the spacing in the units --answers prints them in
+// ("apex 60.3708", degrees; "spacing 1665.875", nm). For checking a whole run from outside
+// the program.
 std::string resultsText(const LabBench& bench);
 
 }  // namespace bench

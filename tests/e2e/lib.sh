@@ -4,7 +4,8 @@ set -euo pipefail
 
 : "${SPECTROLAB:?the program to test}"
 : "${XCLOSE:?the xclose helper}"
-NAME=$(basename "$0" .sh)
+# A script run again with other arguments names its variant, for output of its own.
+NAME=$(basename "$0" .sh)${E2E_VARIANT:+-$E2E_VARIANT}
 OUT=${E2E_OUT:-/tmp/spectrolab-e2e}/$NAME
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png

@@ -7,7 +7,22 @@
 #
 # Click points are pixels (twips / 15) inside the hotspots of the scene, chosen where no
 # control in front of the hotspot covers it at that telescope position.
+#
+# In a language, zh (the default) or en: the program starts with --lang, the boxes are
+# answered by their titles in it, and the notebook works out the same results.
+E2E_VARIANT=${1:-}
 . "$(dirname "$0")/lib.sh"
+
+LANGUAGE_CODE=${1:-zh}
+case $LANGUAGE_CODE in
+  zh) NOTE=提示 WARNING=警告 ;;
+  en) NOTE=Note WARNING=Warning ;;
+  *) fail "no language '$LANGUAGE_CODE'" ;;
+esac
+APP_ARGS+=(--lang "$LANGUAGE_CODE")
+RESULTS="$OUT/results.txt"
+rm -f "$RESULTS"
+NOTEBOOK=360x163+660+533
 
 CROSS=c04000   # the reflected cross image
 HAIR=836       # the vertical hair's columns are 836 and 837
@@ -51,7 +66,7 @@ UPPER_READING=81x33+320+264  # the upper reading, beside the upper vernier windo
 LOWER_READING=81x33+328+504  # the lower reading, beside the lower one
 
 start_x
-start_app
+start_app SPECTROLAB_RESULTS="$RESULTS"
 open_bench probe
 shot bench
 BLANK_UPPER=$(ink "$SHOT" $UPPER_READING)
@@ -73,7 +88,7 @@ shot telescope-at-2; s=$SHOT
 [ "$(rows_of "$s" $CROSS $FIELD)" = 416-449 ] || fail "cross at rows $(rows_of "$s" $CROSS $FIELD)"
 # The elevation screw refuses until the images are level.
 click 484 216 3
-answer 提示 elevation-refused
+answer $NOTE elevation-refused
 # Five right presses on screw a raise the first image by 500 twips and lower the
 # second's by as much: both now at 5995.
 for i in 1 2 3 4 5; do click_changes 284 508 3 $FIELD "screw a, press $i"; done
@@ -105,6 +120,8 @@ read_windows() {  # read_windows NAME
   hover 376 492
   lower_drawn() { [ $(($(ink "$(screenshot probe)" $LOWER_READING) - BLANK_LOWER)) -ge 20 ]; }
   wait_until 30 "the lower reading at $1" lower_drawn
+  # A click writes both windows' readings in the notebook.
+  click_changes 376 492 1 $NOTEBOOK "the readings at $1 written down"
   expect_no_box "reading the windows at $1"
   shot "readings-at-$1"
   READINGS=$SHOT
@@ -128,7 +145,7 @@ shot grating-on; s=$SHOT
 [ -z "$(rows_of "$s" $CROSS $FIELD)" ] || fail "the cross image stays with the prism gone"
 # Putting it on again is refused with a warning.
 click 340 148
-answer 警告 grating-already-on
+answer $WARNING grating-already-on
 # Back to the collimator, one position a press with the grating on.
 for from in 18 17 16 15 14 13 12 11; do turn $from 3; done
 shot slit-at-10; s=$SHOT
@@ -160,11 +177,15 @@ read_windows 8
 # Taking the grating off, then pressing the empty stage: a hint to put something on.
 click_changes 372 404 1 120x120+320+350 "the grating back in the tray"
 click 372 404
-answer 提示 nothing-on-the-stage
+answer $NOTE nothing-on-the-stage
 shot end
 rm -f "$OUT/probe.png"
 
 "$XCLOSE" "$(window_id Form1)"
 wait_for_exit
 [ "$APP_STATUS" = 0 ] || fail "the program ended with status $APP_STATUS"
-echo "experiment: ok"
+# The notebook worked out the apex angle, 60°2′, and the spacing from the green line at 8
+# and 12, 546.07 nm / sin 12°46.5′.
+grep -qx 'apex 60.0333' "$RESULTS" || fail "the notebook's results: $(cat "$RESULTS")"
+grep -qx 'spacing 2469.[0-9]*' "$RESULTS" || fail "the notebook's results: $(cat "$RESULTS")"
+echo "experiment ($LANGUAGE_CODE): ok"
