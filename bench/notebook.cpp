@@ -185,10 +185,19 @@ void NotebookPage::draw(std::vector<Item>& out) const {
 
   // The grating: a row a step out from the straight-through beam, both sides' readings,
   // the colour on the hair and the diffraction angle; then the spacing and wavelengths.
+  // A language whose lines' names are longer moves the columns after them to the right.
+  int longestName = 0;
+  for (const int step : optics::kGratingSteps)
+    for (const int side : {optics::kStraightThrough - step, optics::kStraightThrough + step})
+      if (const optics::Record* r = notebook.find(side, Element::Grating); r && r->line)
+        longestName = std::max(longestName, page.width(lineName(*r->line)));
+  const int shift = std::max(0, kColourName + longestName + kNameGap - kSideColumns[0]);
+  const int sideColumns[] = {kSideColumns[0] + shift, kSideColumns[1] + shift};
+  const int thetaColumn = kThetaColumn + shift;
   page.write(kMargin, kGratingRow, text::current().grating, kPrint);
-  page.write(kSideColumns[0], kGratingRow, text::current().leftOfBeam, kPrint);
-  page.write(kSideColumns[1], kGratingRow, text::current().rightOfBeam, kPrint);
-  page.write(kThetaColumn, kGratingRow, text::current().diffractionAngle, kPrint);
+  page.write(sideColumns[0], kGratingRow, text::current().leftOfBeam, kPrint);
+  page.write(sideColumns[1], kGratingRow, text::current().rightOfBeam, kPrint);
+  page.write(thetaColumn, kGratingRow, text::current().diffractionAngle, kPrint);
   int row = kGratingRow;
   for (const int step : optics::kGratingSteps) {
     row += kRowPitch;
@@ -197,14 +206,14 @@ void NotebookPage::draw(std::vector<Item>& out) const {
     for (int i = 0; i < 2; ++i) {
       const optics::Record* r = notebook.find(sides[i], Element::Grating);
       if (!r) continue;
-      page.readings(kSideColumns[i], row, r->readings);
+      page.readings(sideColumns[i], row, r->readings);
       if (named || !r->line) continue;
       page.swatch(kSwatch, row + 4, lineColour(bench_, *r->line));
       page.write(kColourName, row, lineName(*r->line), kPrint);
       named = true;
     }
     if (const auto d = notebook.diffraction(step))
-      page.write(kThetaColumn, row, text::workedAngleText(d->theta), kInk);
+      page.write(thetaColumn, row, text::workedAngleText(d->theta), kInk);
   }
   row = kSpacingRow;
   if (const auto d = notebook.spacing()) page.write(kMargin, row, text::spacingText(*d), kInk);

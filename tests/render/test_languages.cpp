@@ -81,4 +81,48 @@ TEST(Languages, NoCaptionCoversAHotspotOrTheFieldOfViewInEitherLanguageAtAnyZoom
   }
 }
 
+// The notebook with the whole experiment written down, in either language: no two of its
+// texts run into each other, nor into its buttons. A text takes its lines' advances across
+// and an em a line down (the face's ink box, the tallest glyph's, reaches into the rows
+// above and below).
+forms::DeviceRect written(const forms::Device& device, const forms::TextItem& text) {
+  forms::Twips widest = 0;
+  for (const forms::TextLine& line : text.lines) widest = std::max(widest, line.width);
+  const forms::Twips em = forms::pixelSize(text.font.points) * forms::kTwipsPerPixel;
+  return device.box({text.rect.left, text.rect.top, widest, em * forms::Twips(text.lines.size())});
+}
+
+TEST(Languages, TheNotebooksTextsStandApartInEitherLanguage) {
+  for (const scene::text::Language language : scene::text::kLanguages) {
+    scene::text::setLanguage(language);
+    testing_support::Bench b;
+    SCOPED_TRACE(scene::text::current().code);
+    b.openBench();
+    ASSERT_TRUE(b.recordTheWholeExperiment());
+    std::vector<forms::Item> items;
+    b.lab.notebookPage.draw(items);
+    const forms::Device device(forms::Viewport{1, 0, 0});
+    struct Box {
+      std::string what;
+      forms::DeviceRect rect;
+      bool onAButton;  // a button, or its caption
+    };
+    const scene::text::Texts& t = scene::text::current();
+    std::vector<Box> boxes;
+    for (const forms::Item& item : items)
+      if (const auto* text = std::get_if<forms::TextItem>(&item))
+        boxes.push_back({text->text, written(device, *text),
+                         text->text == t.saveReport || text->text == t.printReport ||
+                             text->text == t.clearNotebook});
+    for (const forms::Label* button : {&b.lab.saveButton, &b.lab.printButton, &b.lab.clearButton})
+      boxes.push_back({button->displayName(), device.box(button->rect), true});
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (boxes[i].onAButton && boxes[j].onAButton) continue;
+        EXPECT_FALSE(overlap(boxes[i].rect, boxes[j].rect))
+            << "\"" << boxes[i].what << "\" and \"" << boxes[j].what << "\"";
+      }
+  }
+}
+
 }  // namespace
