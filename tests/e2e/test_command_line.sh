@@ -21,7 +21,7 @@ run_direct() {
 run_direct help --help
 [ "$STATUS" = 0 ] || fail "--help: status $STATUS"
 [ ! -s "$STDERR" ] || fail "--help wrote to stderr: $(cat "$STDERR")"
-for word in --help --version --verbose; do
+for word in --help --version --verbose --lang LC_MESSAGES LANGUAGE; do
   grep -q -- "$word" "$STDOUT" || fail "--help does not list $word"
 done
 # Every exit status, at the start of a line of the "Exit status" part.
@@ -106,6 +106,11 @@ row 64 "spectrolab: unknown option '--${long:0:58}... (100002 bytes)'$see" -- "-
 row 64 "spectrolab: --zoom needs a value (N|fit)$see" -- --zoom
 for value in 0 9 0.2 8.5 fitted ' 2' '2 ' +2 -1 1e0 0x2 nan inf '' Fit; do zoom "$value"; done
 row 64 "spectrolab: --zoom takes a number from 0.25 to 8 or 'fit', not '\\nx'$see" -- --zoom "$(printf '\nx')"
+# --lang: zh or en, written plainly.
+row 64 "spectrolab: --lang needs a value (zh|en)$see" -- --lang
+for value in '' de EN zh_CN chinese ' en' 'en '; do
+  row 64 "spectrolab: --lang takes 'zh' or 'en', not '$value'$see" -- --lang "$value"
+done
 # --help and --version that cannot write their answer.
 ROW_STDOUT=/dev/full row 74 "spectrolab: cannot write to standard output: No space left on device" -- --help
 ROW_STDOUT=/dev/full row 74 "spectrolab: cannot write to standard output: No space left on device" -- --version
