@@ -27,6 +27,7 @@
 #include "driver/driver.h"
 #include "optics/free_optics.h"
 #include "scene/pictures.h"
+#include "scene/texts.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ struct Scenario {
   const char* file;
   std::function<bool(driver::Driver&)> act;  // false: the bench did not get there
   Screen screen = kBenchArea;
+  scene::text::Language language = scene::text::Language::Chinese;
 };
 
 const Scenario kScenarios[] = {
@@ -116,6 +118,10 @@ const Scenario kScenarios[] = {
        return d.turnTo(12) && d.hover(d.lab.upperVernier);
      }},
     {"notebook", [](driver::Driver& d) { return d.recordTheWholeExperiment(); }},
+    // In English.
+    {"bench-en-1920x1080", gratingAt12, {{1920, 1080}, 1, true}, scene::text::Language::English},
+    {"notebook-en", [](driver::Driver& d) { return d.recordTheWholeExperiment(); }, kBenchArea,
+     scene::text::Language::English},
     {"free-doublet-split", [](driver::Driver& d) { return doublet(d, 0); }},
     {"free-doublet-merged", [](driver::Driver& d) { return doublet(d, 5); }},
     {"free-prism-face",
@@ -245,6 +251,7 @@ int main(int argc, char** argv) {
          ok;
   }
   for (const Scenario& s : kScenarios) {
+    scene::text::setLanguage(s.language);
     driver::Driver d;
     d.openBench();
     const bool reached = s.act(d);
