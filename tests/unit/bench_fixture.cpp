@@ -1,5 +1,7 @@
 #include "bench_fixture.h"
 
+#include "optics/setup.h"
+
 namespace testing_support {
 
 namespace {
@@ -43,6 +45,13 @@ void Bench::hoverBackground() {
   // Right of the instruction text and below the field of view nothing lies.
   ASSERT_EQ(window.controlAt(16000, 11000), nullptr);
   window.mouseMove(16000, 11000);
+}
+
+void Bench::prismLevelAtTheFirstFace() {
+  click(lab.lampSwitch);
+  click(lab.prismInTray);
+  turnTo(optics::kFirstFacePosition);
+  ASSERT_TRUE(levelImages());
 }
 
 void Bench::turnTo(int position) {

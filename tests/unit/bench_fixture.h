@@ -29,6 +29,8 @@ class Bench : public driver::Driver {
   // Over the bench's bare surface, where no control lies.
   void hoverBackground();
   void turnTo(int position);
+  // The lamp lit, the prism on, the telescope at the first face and the images level.
+  void prismLevelAtTheFirstFace();
 
   // Swings the telescope straight to a position: only the visible picture and handle and
   // the position change, no rule is applied and the lines are not laid out again.

@@ -23,12 +23,7 @@ std::string valueOf(const Bench& b, std::string_view name) {
   return "";
 }
 
-void prismLevelAtTheFirstFace(Bench& b) {
-  b.click(b.lab.lampSwitch);
-  b.click(b.lab.prismInTray);
-  b.turnTo(optics::kFirstFacePosition);
-  ASSERT_TRUE(b.levelImages());
-}
+void prismLevelAtTheFirstFace(Bench& b) { b.prismLevelAtTheFirstFace(); }
 
 void gratingAt(Bench& b, int position) {
   b.click(b.lab.lampSwitch);

@@ -218,10 +218,7 @@ TEST(Keyboard, FocusFollowsThePartToWhatNowStandsForIt) {
 TEST(Keyboard, FocusOnAVernierWindowLooksIntoItAndEnterWritesItDown) {
   Bench b;
   b.openBench();
-  b.click(b.lab.lampSwitch);
-  b.click(b.lab.prismInTray);
-  b.turnTo(optics::kFirstFacePosition);
-  ASSERT_TRUE(b.levelImages());
+  b.prismLevelAtTheFirstFace();
   ASSERT_TRUE(b.focusOn(b.lab.upperVernier));
   ASSERT_TRUE(b.lab.lookingInto());
   EXPECT_TRUE(b.lab.upperReading.Visible);

@@ -82,10 +82,7 @@ TEST(Languages, SwitchingRetellsEveryCaptionAndKeepsTheExperimentAndTheNotebook)
     SCOPED_TRACE(byChord ? "Ctrl+L" : "a click");
     Bench b;
     b.openBench();
-    b.click(b.lab.lampSwitch);
-    b.click(b.lab.prismInTray);
-    b.turnTo(optics::kFirstFacePosition);
-    ASSERT_TRUE(b.levelImages());
+    b.prismLevelAtTheFirstFace();
     b.click(b.lab.upperVernier);  // the first face's readings in the notebook
     b.hover(b.lab.screwA(0));     // the screws' letters show
     ASSERT_FALSE(b.lab.notebook.empty());
