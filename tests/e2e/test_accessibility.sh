@@ -3,7 +3,7 @@
 # node with its role and its name in the program's language; the title's and the lamp
 # switch's default actions do what Enter does; the field of view's description follows
 # the optics, and says so when the green line reaches the hair; the telescope's slider reads
-# its position.
+# its position; the language switch's default action names every part in English.
 #
 # The program, the accessibility bus and the reader share one session bus.
 if [ -z "${SPECTROLAB_SESSION_BUS:-}" ]; then
@@ -59,6 +59,16 @@ wait_until 30 "the field to say the green line is on the hair" on_hair
 described 望远镜视场 >"$OUT/field.txt"
 # The telescope's slider reads its position.
 [ "$("${READER[@]}" value 望远镜)" = 12 ] || fail "the telescope's value is $("${READER[@]}" value 望远镜), expected 12"
+
+# The language switch's default action: every part's name in English, the state as it was.
+"${READER[@]}" press 语言：中文
+for part in "push button	Mercury lamp switch" "slider	Telescope" "label	Telescope's field of view" \
+  "push button	Language: English"; do
+  wait_until 30 "the part '$part' in the tree" has "${part%%	*}" "${part#*	}"
+done
+[ "$("${READER[@]}" value Telescope)" = 12 ] || fail "the telescope's value after the switch"
+described "Telescope's field of view" | grep -q 'green line is on the vertical cross-hair' ||
+  fail "the field after the switch: $(described "Telescope's field of view")"
 
 "$XCLOSE" "$(window_id Form1)"
 wait_for_exit

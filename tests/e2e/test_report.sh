@@ -37,7 +37,9 @@ dialog_gone() { [ -z "$(dialog_id "$1")" ]; }
 
 start_x
 # Under a locale that writes a decimal comma, as the toolkit sets the C library's locale
-# from the environment: the report must still read "2.470", never "2,470".
+# from the environment: the report must still read "2.470", never "2,470". The report
+# checked here is the Chinese one, which --lang asks for (the locale would give English).
+APP_ARGS+=(--lang zh)
 start_app LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 open_bench
 

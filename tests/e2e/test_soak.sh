@@ -22,15 +22,16 @@ alive() {
 }
 
 # Answers whatever boxes are open (the clear button's question with its default, no) and
-# closes the save and print dialogs unused; an error report fails the soak.
+# closes the save and print dialogs unused, in either language (a click can land on the
+# language switch); an error report fails the soak.
 answered=0
 answer_boxes() {
   local id name key
   for id in $(boxes); do
     name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
     case "$name" in
-      警告 | 提示 | 实验记录) key=Return ;;
-      保存实验记录 | Print) key=Escape ;;
+      警告 | 提示 | 实验记录 | Warning | Note | "Lab notebook") key=Return ;;
+      保存实验记录 | "Save the lab notebook" | Print) key=Escape ;;
       *) fail "a box titled '$name' after $sent actions" ;;
     esac
     timeout 5 xdotool windowfocus --sync "$id" key $key 2>/dev/null || true
