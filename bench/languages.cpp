@@ -1,9 +1,10 @@
 // Speaking another language: both windows told again in it at once, their captions' boxes
 // and lettered pictures as the language lays them out; and the switch's face.
+#include "scene/languages.h"
+
 #include "bench/drawing.h"
 #include "bench/program.h"
 #include "bench/views.h"
-#include "scene/languages.h"
 #include "scene/pictures.h"
 #include "scene/texts.h"
 

@@ -19,9 +19,12 @@ namespace part = scene::part;
 // A caption and the part it names, which it may touch: a screw's letter its screw, the
 // elevation screw's name the screw, a reading caption its vernier window.
 const std::pair<std::string_view, std::string_view> kNames[] = {
-    {part::elevationCaption, part::elevationScrew}, {part::letterA, part::screwA},
-    {part::letterB, part::screwB},                  {part::letterC, part::screwC},
-    {part::upperReading, part::upperVernier},       {part::lowerReading, part::lowerVernier},
+    {part::elevationCaption, part::elevationScrew},
+    {part::letterA, part::screwA},
+    {part::letterB, part::screwB},
+    {part::letterC, part::screwC},
+    {part::upperReading, part::upperVernier},
+    {part::lowerReading, part::lowerVernier},
 };
 
 bool names(const forms::Control& caption, const forms::Control& hotspot) {
