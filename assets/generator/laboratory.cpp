@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "art.h"
@@ -476,6 +477,14 @@ const QImage& room(double scale) {
   return drawn.emplace(scale, std::move(image)).first->second;
 }
 
+// Where the title window shows the banner: the image showing the program's own banner,
+// whatever else the window holds.
+forms::Rect bannerInTitle() {
+  for (const forms::ControlRow& c : scene::titleWindow().controls)
+    if (c.kind == forms::Kind::Image && c.picture == kTitleLettering[0].banner) return c.rect;
+  throw std::logic_error("the title window shows no banner");
+}
+
 }  // namespace
 
 void drawInvitation(QImage& image, const Fonts& fonts, const TitleLettering& lettering) {
@@ -491,7 +500,7 @@ void drawInvitation(QImage& image, const Fonts& fonts, const TitleLettering& let
   QPainter p(&image);
   prepare(p);
   p.translate(-at);
-  const forms::Rect banner = scene::titleWindow().controls.front().rect;
+  const forms::Rect banner = bannerInTitle();
   const double middle = (banner.left + banner.width / 2.0) / forms::kTwipsPerPixel;
   const QRectF plate(middle - lettering.plateWidth / 2, 384, lettering.plateWidth, 38);
   softShadow(p, [&] { QPainterPath path; path.addRoundedRect(plate, 9, 9); return path; }(),

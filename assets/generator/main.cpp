@@ -49,8 +49,7 @@ QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 bool draw(const scene::Picture& picture, QImage& image, const Fonts& fonts) {
   for (const artgen::TitleLettering& lettering : artgen::kTitleLettering) {
     if (lettering.banner == picture.key) {
-      artgen::drawBanner(image, fonts,
-                         scene::text::texts(lettering.language).experimentName);
+      artgen::drawBanner(image, fonts, scene::text::texts(lettering.language).experimentName);
       return true;
     }
     if (lettering.invitation == picture.key) {

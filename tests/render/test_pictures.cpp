@@ -193,8 +193,7 @@ using scene::text::Texts;
 
 // The lettering's gradient colours, not its grey shadow, its dark edge nor what it lies on.
 bool isInk(QRgb c) {
-  return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) >
-         60;
+  return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 60;
 }
 // The banner's strip and the invitation's plate.
 bool isPale(QRgb c) { return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235; }
@@ -276,8 +275,12 @@ TEST(TitleLettering, EachInvitationIsLetteredOnItsPlateUnderTheBanner) {
     EXPECT_GE(ink.height(), 18) << "too small to read";
     expectLetteredWith(ink, row);
     // Centred under the banner.
-    const QRect banner = pixels(scene::titleWindow().controls.front().rect);
-    EXPECT_NEAR(plate.translated(row.at).center().x(), banner.center().x(), 1);
+    const auto controls = scene::titleWindow().controls;
+    const auto banner = std::find_if(controls.begin(), controls.end(), [](const auto& c) {
+      return c.picture == "banner";
+    });
+    ASSERT_NE(banner, controls.end());
+    EXPECT_NEAR(plate.translated(row.at).center().x(), pixels(banner->rect).center().x(), 1);
   }
 }
 
