@@ -5,7 +5,6 @@
 #include "bench/drawing.h"
 #include "bench/program.h"
 #include "bench/views.h"
-#include "scene/pictures.h"
 #include "scene/texts.h"
 
 namespace bench {
@@ -19,17 +18,8 @@ bool declares(const Declared& d, const forms::Control& c) {
   return d.key == c.name() && d.index == c.index();
 }
 
-// Whether the build draws a picture; no picture at all hides its control.
-bool drawn(std::string_view picture) {
-  if (picture.empty()) return true;
-  for (const scene::Picture& p : scene::pictures())
-    if (p.key == picture) return true;
-  return false;
-}
-
 // Each caption in the box the language gives it, else the scene row's; each picture some
-// language letters as this one letters it, else as the scene row has it. A lettered picture
-// the build does not draw leaves the row's in place.
+// language letters as this one letters it, else as the scene row has it.
 void layOut(forms::Window& window, Language language) {
   const scene::LanguageLayout& layout = scene::languageLayout(language);
   const auto rows = window.layout().controls;
@@ -51,7 +41,7 @@ void layOut(forms::Window& window, Language language) {
     image->picture = row.picture;
     image->Visible = row.visible;
     for (const scene::LetteredPicture& p : layout.pictures)
-      if (declares(p, *image) && drawn(p.picture)) {
+      if (declares(p, *image)) {
         image->picture = p.picture;
         image->Visible = !p.picture.empty();
       }

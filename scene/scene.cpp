@@ -113,8 +113,6 @@ constexpr forms::Rect kFieldOfView{10800, 5040, 3495, 2415};
 // red cloth and clear of every part; and in the title's top left corner.
 constexpr forms::Rect kBenchLanguageSwitch{240, 150, 1500, 360};
 constexpr forms::Rect kTitleLanguageSwitch{120, 120, 1500, 360};
-// Where the invitation to start stands on the laboratory photo.
-constexpr forms::Rect kStartPlate{3255, 5670, 3975, 780};
 constexpr forms::Rect kBenchLeftOfNotebook{0, 0, kNotebook.left, 768 * forms::kTwipsPerPixel};
 
 // Form1, front-most first.
@@ -227,7 +225,7 @@ constexpr ControlRow kTitle[] = {
      .cursor = Cursor::PointingHand},
     // The invitation to start on a plate over the photo's own, for a language whose
     // lettering the photo does not carry.
-    {.kind = Kind::Image, .name = "Image2", .rect = kStartPlate, .stretch = true,
+    {.kind = Kind::Image, .name = "Image2", .rect = startPlateArea(), .stretch = true,
      .cursor = Cursor::PointingHand, .visible = false},
     hotspot("yuyan", kNo, kTitleLanguageSwitch, true),
 };

@@ -9,6 +9,7 @@
 #include "bench/describe.h"
 #include "bench/focus.h"
 #include "bench_fixture.h"
+#include "scene/parts.h"
 #include "scene/texts.h"
 #include "scene/texts_zh.h"
 
@@ -138,11 +139,19 @@ TEST(Languages, SwitchingRetellsEveryCaptionAndKeepsTheExperimentAndTheNotebook)
 TEST(Languages, TheTitleSwitchesTooAndTheBenchFollows) {
   text::setLanguage(Language::English);
   Bench b;
+  const auto& banner = b.program.titleWindow.control<forms::Image>(scene::part::banner);
+  const auto& plate = b.program.titleWindow.control<forms::Image>(scene::part::startPlate);
   EXPECT_EQ(b.lab.instructions.Caption, text::texts(Language::English).instructions);
   EXPECT_EQ(b.lab.lampCaption.Caption, text::texts(Language::English).lampOn);
+  // The title's pictures lettered in English: the banner, and the plate over the photo's.
+  EXPECT_EQ(banner.picture, "banner_en");
+  EXPECT_TRUE(plate.Visible);
+  EXPECT_EQ(plate.picture, "start_en");
   ASSERT_TRUE(b.program.titleWindow.keyDown('L', 2));
   EXPECT_EQ(text::language(), Language::Chinese);
   EXPECT_EQ(b.lab.instructions.Caption, text::kChinese.instructions);
+  EXPECT_EQ(banner.picture, "banner");
+  EXPECT_FALSE(plate.Visible);
   EXPECT_TRUE(b.program.titleWindow.visible()) << "a switch is no start";
   bench::pressPart(b.program, b.program.titleWindow, 1);
   EXPECT_EQ(text::language(), Language::English);
