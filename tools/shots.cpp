@@ -241,13 +241,16 @@ int main(int argc, char** argv) {
   captionFont.setPixelSize(14);
   ok = save(sheet.render(captionFont, paper), out + "/contact-sheet.jpg") && ok;
 
-  {
+  // The title in each language.
+  for (const scene::text::Language language : scene::text::kLanguages) {
+    scene::text::setLanguage(language);
     driver::Driver d;
     const forms::Window& titleWindow = d.program.titleWindow;
     const forms::WindowLayout& title = titleWindow.layout();
+    const QString suffix = language == scene::text::Language::Chinese ? "" : "-en";
     ok = save(paint(titleWindow, pictures,
                     {QSize(title.clientWidth, title.clientHeight) / forms::kTwipsPerPixel}),
-              out + "/title.jpg") &&
+              out + "/title" + suffix + ".jpg") &&
          ok;
   }
   for (const Scenario& s : kScenarios) {
