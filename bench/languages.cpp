@@ -18,29 +18,30 @@ bool declares(const Declared& d, const forms::Control& c) {
   return d.key == c.name() && d.index == c.index();
 }
 
-// Each caption in the box the language gives it, else the scene row's; each picture some
-// language letters as this one letters it, else as the scene row has it.
-void layOut(forms::Window& window, Language language) {
-  const scene::LanguageLayout& layout = scene::languageLayout(language);
+// Each caption of a window in the box the language gives it, else the scene row's; each
+// picture some language letters as this one letters it, else as the scene row has it.
+void layOut(forms::Window& window, Language language,
+            scene::WindowLayoutChanges scene::LanguageLayout::*inWindow) {
+  const scene::WindowLayoutChanges& changes = scene::languageLayout(language).*inWindow;
   const auto rows = window.layout().controls;
   const auto& controls = window.controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const forms::ControlRow& row = rows[i];
     if (auto* label = dynamic_cast<forms::Label*>(controls[i].get())) {
       label->rect = row.rect;
-      for (const scene::CaptionBox& box : layout.boxes)
+      for (const scene::CaptionBox& box : changes.boxes)
         if (declares(box, *label)) label->rect = box.rect;
     }
     auto* image = dynamic_cast<forms::Image*>(controls[i].get());
     if (!image) continue;
     bool lettered = false;
     for (const Language any : scene::text::kLanguages)
-      for (const scene::LetteredPicture& p : scene::languageLayout(any).pictures)
+      for (const scene::LetteredPicture& p : (scene::languageLayout(any).*inWindow).pictures)
         lettered = lettered || declares(p, *image);
     if (!lettered) continue;
     image->picture = row.picture;
     image->Visible = row.visible;
-    for (const scene::LetteredPicture& p : layout.pictures)
+    for (const scene::LetteredPicture& p : changes.pictures)
       if (declares(p, *image)) {
         image->picture = p.picture;
         image->Visible = !p.picture.empty();
@@ -52,8 +53,8 @@ void layOut(forms::Window& window, Language language) {
 
 void Program::speak(Language language) {
   scene::text::setLanguage(language);
-  layOut(benchWindow, language);
-  layOut(titleWindow, language);
+  layOut(benchWindow, language, &scene::LanguageLayout::bench);
+  layOut(titleWindow, language, &scene::LanguageLayout::title);
   lab.retell();
 }
 

@@ -6,12 +6,13 @@ namespace {
 
 constexpr int kNo = forms::kNoIndex;
 
+// The title's banner and its invitation to start.
 constexpr LetteredPicture kEnglishPictures[] = {
     {"Image1", kNo, "banner_en"},
     {"Image2", kNo, "start_en"},
 };
 
-// The English instructions take more lines: a box a little wider, to the bench's right
+// On the bench: the English instructions take more lines: a box a little wider, to the bench's right
 // edge, which ends above the telescope's handles and the field of view. The elevation
 // screw's name takes two lines.
 constexpr CaptionBox kEnglishBoxes[] = {
@@ -21,7 +22,8 @@ constexpr CaptionBox kEnglishBoxes[] = {
 };
 
 constexpr LanguageLayout kChineseLayout{};
-constexpr LanguageLayout kEnglishLayout{kEnglishBoxes, kEnglishPictures};
+// Its boxes and pictures on the bench, then on the title.
+constexpr LanguageLayout kEnglishLayout{{kEnglishBoxes, {}}, {{}, kEnglishPictures}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
-// What a language changes in the windows beside its texts, declared once a language: the
-// larger boxes its longer captions are laid out in, and the pictures lettered in it. A
-// language that declares nothing shows the windows exactly as the scene tables have them.
+// What a language changes in the windows beside its texts, declared once a language and a
+// window: the larger boxes its longer captions are laid out in, and the pictures lettered
+// in it. A language that declares nothing shows the windows exactly as the scene tables
+// have them.
 #pragma once
 
 #include <span>
@@ -27,9 +28,15 @@ struct LetteredPicture {
   std::string_view picture;
 };
 
-struct LanguageLayout {
+// What it changes in one window, whose controls its keys name.
+struct WindowLayoutChanges {
   std::span<const CaptionBox> boxes;
   std::span<const LetteredPicture> pictures;
+};
+
+struct LanguageLayout {
+  WindowLayoutChanges bench;
+  WindowLayoutChanges title;
 };
 
 const LanguageLayout& languageLayout(text::Language language);

@@ -121,6 +121,12 @@ TEST(Languages, SwitchingRetellsEveryCaptionAndKeepsTheExperimentAndTheNotebook)
     EXPECT_EQ(b.lab.imageHeights.second, heights.second);
     EXPECT_EQ(b.lab.notebook.records(), records);
     EXPECT_NE(b.window.draw().items, page) << "the bench looks the same";
+    // The bench's pictures are no language's: each as its scene row has it.
+    for (std::size_t i = 0; i < b.window.controls().size(); ++i) {
+      const auto* image = dynamic_cast<const forms::Image*>(b.window.controls()[i].get());
+      if (!image) continue;
+      EXPECT_EQ(image->picture, b.window.layout().controls[i].picture) << image->displayName();
+    }
 
     // The next box comes in English.
     b.click(b.lab.prismInTray);
