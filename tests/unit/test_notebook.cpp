@@ -35,7 +35,46 @@ bool shows(const Bench& b, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
+// What the page says of the whole experiment, word for word, in each language.
+struct Written {
+  const char* apex;
+  const char* spacing;
+  const char* yellow577;  // the wavelength worked out
+  const char* yellow579;
+  const char* named577;  // the row's name
+  const char* named579;
+  const char* yellow;  // the colour alone, which no row is named
+  const char* clearQuestion;
+  const char* empty;
+};
+const Written& written(scene::text::Language language) {
+  static const Written kChinese{
+      "φ = 119°58′，顶角 A = 180° − φ = 60°2′",
+      "光栅常数 d = λ绿 / sin θ = 2.470 µm，即 404.9 条/mm",
+      "λ黄 577.0 = d sin θ = 575.1 nm，公认 577.0 nm，偏差 −0.32%",
+      "λ黄 579.1 = d sin θ = 579.3 nm，公认 579.1 nm，偏差 +0.04%",
+      "黄 577.0",
+      "黄 579.1",
+      "黄",
+      "清空实验记录中的全部读数吗？清空后无法恢复。",
+      "单击读数窗口，记下两个窗口的读数"};
+  static const Written kEnglish{
+      "φ = 119°58′, apex angle A = 180° − φ = 60°2′",
+      "d = λ(green) / sin θ = 2.470 µm, i.e. 404.9 lines/mm",
+      "λ(yellow 577.0) = d sin θ = 575.1 nm vs 577.0 nm, −0.32%",
+      "λ(yellow 579.1) = d sin θ = 579.3 nm vs 579.1 nm, +0.04%",
+      "yellow 577.0",
+      "yellow 579.1",
+      "yellow",
+      "Clear every reading from the lab notebook? This cannot be undone.",
+      "Click a vernier window to note both windows' readings"};
+  return language == scene::text::Language::English ? kEnglish : kChinese;
+}
+
+IN_EACH_LANGUAGE(NotebookInWords);
+
+TEST_P(NotebookInWords, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
+  const Written& page = written(GetParam());
   Bench b;
   b.openBench();
   ASSERT_TRUE(b.recordTheWholeExperiment());
@@ -50,7 +89,7 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
   ASSERT_TRUE(apex);
   EXPECT_EQ(apex->phi, 7198);
   EXPECT_EQ(apex->apex, 3602);
-  EXPECT_TRUE(shows(b, "φ = 119°58′，顶角 A = 180° − φ = 60°2′"));
+  EXPECT_TRUE(shows(b, page.apex));
 
   // The grating. Between the same line on either side the telescope turns through twice
   // the diffraction angle, so theta is half the windows' mean turn, a quarter of their sum
@@ -84,7 +123,7 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
   // 2.470 µm, and 10^6 / 2469.67 = 404.9 lines a millimetre.
   ASSERT_TRUE(n.spacing());
   EXPECT_NEAR(*n.spacing(), 2469.67, 0.01);
-  EXPECT_TRUE(shows(b, "光栅常数 d = λ绿 / sin θ = 2.470 µm，即 404.9 条/mm"));
+  EXPECT_TRUE(shows(b, page.spacing));
 
   // The yellow lines: lambda = d sin theta.
   //   2469.67 × sin 13°28′ = 2469.67 × 0.232880 = 575.13 nm; (575.13 − 577.0) / 577.0 = −0.32%
@@ -95,8 +134,8 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
     const char* shown;
   };
   const Yellow yellows[] = {
-      {3, 575.13, 577.0, -0.323, "λ黄 577.0 = d sin θ = 575.1 nm，公认 577.0 nm，偏差 −0.32%"},
-      {4, 579.33, 579.1, 0.039, "λ黄 579.1 = d sin θ = 579.3 nm，公认 579.1 nm，偏差 +0.04%"},
+      {3, 575.13, 577.0, -0.323, page.yellow577},
+      {4, 579.33, 579.1, 0.039, page.yellow579},
   };
   for (const Yellow& y : yellows) {
     const auto w = n.wavelength(y.step);
@@ -108,15 +147,15 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
   }
   EXPECT_FALSE(n.wavelength(2)) << "the green line gives the spacing, not a wavelength";
   // The two yellow rows go by their accepted wavelengths.
-  EXPECT_TRUE(shows(b, "黄 577.0"));
-  EXPECT_TRUE(shows(b, "黄 579.1"));
-  EXPECT_FALSE(shows(b, "黄"));
+  EXPECT_TRUE(shows(b, page.named577));
+  EXPECT_TRUE(shows(b, page.named579));
+  EXPECT_FALSE(shows(b, page.yellow));
 
   // The clear button asks first; a no leaves everything written.
   b.runtime.answer = false;
   b.click(b.lab.clearButton);
   ASSERT_EQ(b.runtime.messages.size(), 1u);
-  EXPECT_EQ(b.runtime.messages[0].prompt, "清空实验记录中的全部读数吗？清空后无法恢复。");
+  EXPECT_EQ(b.runtime.messages[0].prompt, page.clearQuestion);
   EXPECT_TRUE(n.apexAngle());
   // A yes rubs it all out, and the page asks for readings again.
   b.runtime.answer = true;
@@ -125,7 +164,7 @@ TEST(Notebook, TheWholeExperimentWorksOutTheApexAngleAndTheGrating) {
   EXPECT_TRUE(n.empty());
   EXPECT_FALSE(n.apexAngle());
   EXPECT_FALSE(n.spacing());
-  EXPECT_TRUE(shows(b, "单击读数窗口，记下两个窗口的读数"));
+  EXPECT_TRUE(shows(b, page.empty));
 }
 
 TEST(Notebook, WorksOutAFigureOnlyOnceItsReadingsAreThere) {
