@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+#include "scene/texts.h"
+
 namespace web {
 
 namespace {
@@ -37,6 +39,7 @@ std::string fingerprint(const bench::LabBench& lab) {
   out += std::to_string(lab.titleWindow.visible());
   out += ",\"benchShown\":";
   out += std::to_string(lab.window.visible());
+  out += ",\"language\":" + quoted(std::string(scene::text::current().code));
   const std::pair<const char*, double> variables[] = {
       {"telescopePosition", lab.telescopePosition},
       {"firstFaceX", lab.firstFaceX},

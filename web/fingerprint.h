@@ -1,7 +1,8 @@
-// The state of the bench as one line of JSON: which window shows, the experiment's
-// variables, every control's visibility, caption and line, and what both windows draw,
-// item by item, the notebook and the magnifier included. The page and the headless twin in
-// tests/web both print it, so that a test can compare them after every gesture.
+// The state of the bench as one line of JSON: which window shows, the language that shows,
+// the experiment's variables, every control's visibility, caption and line, and what both
+// windows draw, item by item, the notebook and the magnifier included. The page and the
+// headless twin in tests/web both print it, so that a test can compare them after every
+// gesture.
 #pragma once
 
 #include <string>

@@ -59,9 +59,14 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 extern "C" {
 
 // The bench loads and puts up the title window, with the notebook the page kept, if any;
-// one that cannot be taken is set aside and the notebook starts empty.
-EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept) {
+// one that cannot be taken is set aside and the notebook starts empty. It speaks the
+// language the page's address asks for ("zh" or "en"), else the one the browser puts
+// first, by the rule a locale's name follows.
+EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept, const char* asked,
+                                    const char* browser) {
   Page& p = page();
+  scene::text::setLanguage(scene::text::languageCalled(asked).value_or(
+      scene::text::languageOfLocale(browser)));
   if (hasKept) {
     auto read = bench::readNotebookJson(kept);
     if (auto* notebook = std::get_if<optics::Notebook>(&read))
@@ -74,13 +79,11 @@ EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept) {
   p.program.start();
 }
 
-// What the page needs before the first frame, as JSON: its title, the picture under the
-// margins, the picture files with their natural widths, and the cursors with their hot
-// spots.
+// What the page needs before the first frame, as JSON: the picture under the margins, the
+// picture files with their natural widths, and the cursors with their hot spots.
 EMSCRIPTEN_KEEPALIVE const char* web_assets() {
   static std::string json;
-  json = "{\"title\":" + quoted(scene::text::current().experimentName) +
-         ",\"paper\":" + quoted(scene::benchWindow().background) + ",\"pictures\":{";
+  json = "{\"paper\":" + quoted(scene::benchWindow().background) + ",\"pictures\":{";
   const char* comma = "";
   for (const scene::Picture& picture : scene::pictures()) {
     json += comma + quoted(picture.key) + ":{\"file\":" +
@@ -96,7 +99,20 @@ EMSCRIPTEN_KEEPALIVE const char* web_assets() {
             ",\"x\":" + std::to_string(c.hotX) + ",\"y\":" + std::to_string(c.hotY) + "}";
     comma = ",";
   }
-  json += "],\"ok\":" + quoted(scene::text::current().ok) + "}";
+  json += "]}";
+  return json.c_str();
+}
+
+// The words the page itself shows in the language that shows now, as JSON: the document's
+// language tag, the tab's title, the message box's button, and what joins two things the
+// screen reader says in one breath.
+EMSCRIPTEN_KEEPALIVE const char* web_language() {
+  static std::string json;
+  const scene::text::Texts& words = scene::text::current();
+  const bool chinese = scene::text::language() == scene::text::Language::Chinese;
+  json = "{\"tag\":" + quoted(chinese ? "zh-CN" : words.code) +
+         ",\"title\":" + quoted(words.experimentName) + ",\"ok\":" + quoted(words.ok) +
+         ",\"joint\":" + quoted(words.clauseSeparator) + "}";
   return json.c_str();
 }
 

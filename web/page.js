@@ -46,7 +46,7 @@
   function ask(prompt, title, error, yes, other) {
     box.querySelector('h1').textContent = title;
     box.querySelector('p').textContent = prompt;
-    said.textContent = `${title}：${prompt}`;
+    said.textContent = `${title}${words.joint}${prompt}`;
     box.className = error ? 'error' : '';
     yesButton.hidden = yes === null;
     yesButton.textContent = yes || '';
@@ -60,7 +60,8 @@
   const said = document.getElementById('said');
 
   let module = null;
-  let info = null;       // what the program says about its pictures, cursors and texts
+  let info = null;       // what the program says about its pictures and cursors
+  let words = null;      // the page's own words in the language that shows (web_language)
   let shown = -1;        // the view that shows
   let whole = true;      // the next frame draws everything
   let busy = false;      // a handler runs, or waits for its message box
@@ -188,7 +189,7 @@
     // A modal box: nothing else in the page takes input until it is closed. It is read
     // out as it opens.
     box(prompt, title, error) {
-      return ask(prompt, title, error, null, info.ok);
+      return ask(prompt, title, error, null, words.ok);
     },
     // A question: its first answer does what is asked; the other one has the focus, and
     // Enter or Escape choose it. Resolves to 1 for the first.
@@ -220,7 +221,7 @@
       document.title = title;
       setTimeout(() => {
         window.print();
-        document.title = before;
+        if (document.title === title) document.title = before;
       });
     },
     keep(json) {
@@ -333,7 +334,7 @@
       const slider = part.amount !== null;
       set('role', !part.pressable ? 'img' : slider ? 'slider' : 'button');
       set('aria-label', part.name);
-      set('aria-description', slider || !part.value ? part.description : `${part.description}；${part.value}`);
+      set('aria-description', slider || !part.value ? part.description : `${part.description}${words.joint}${part.value}`);
       set('aria-valuenow', slider ? String(part.amount) : null);
       set('aria-valuetext', slider ? part.value : null);
       set('tabindex', part.pressable ? (part.focused ? '0' : '-1') : null);
@@ -356,7 +357,20 @@
     }
     frame();
     setCursor();
-    if (name !== 'web_mouse' || args[0] !== 2) mirror();  // a move changes no part's state
+    if (name !== 'web_mouse' || args[0] !== 2) {  // a move changes no part's state
+      speak();
+      mirror();
+    }
+  }
+  // The document's language, the tab's title and the names the page gives follow the
+  // language the program speaks now.
+  function speak() {
+    const now = JSON.parse(module.UTF8ToString(module._web_language()));
+    if (words && now.tag === words.tag) return;
+    words = now;
+    document.documentElement.lang = report.lang = words.tag;
+    document.title = words.title;
+    document.getElementById('app').setAttribute('aria-label', words.title);
   }
   function route(kind, e, buttons) {
     pointer = e;
@@ -415,19 +429,25 @@
   document.addEventListener('keyup', (e) => {
     if (!box.open && e.key === ' ' && keyOf(e) >= 0) run('web_key', [keyOf(e)]);
   });
-  // Ctrl+S and Ctrl+P are the notebook's save and print buttons, not the browser's own.
+  // Ctrl+S and Ctrl+P are the notebook's save and print buttons, and Ctrl+L the switch
+  // between languages, not the browser's own. The switch works while a box is open too:
+  // the box's handler waits, its stack saved, and the switch's handler shows no box, so it
+  // runs at once; the box stays as it was, and the view behind it is told anew.
   document.addEventListener('keydown', (e) => {
     const letter = e.key.length === 1 ? e.key.toUpperCase() : '';
-    if (box.open || !(letter === 'S' || letter === 'P') || !e.ctrlKey) return;
+    if (!e.ctrlKey || !['S', 'P', 'L'].includes(letter) || (box.open && letter !== 'L')) return;
     e.preventDefault();
-    run('web_chord', [letter.charCodeAt(0), shiftOf(e)]);
+    if (!box.open) {
+      run('web_chord', [letter.charCodeAt(0), shiftOf(e)]);
+    } else if (!halted && shown >= 0) {
+      module._web_chord(shown, letter.charCodeAt(0), shiftOf(e));
+      frame();
+      speak();
+    }
   });
 
   module = await createSpectrolab({ page });
   info = JSON.parse(module.UTF8ToString(module._web_assets()));
-  document.title = info.title;
-  okButton.textContent = info.ok;
-  document.getElementById('app').setAttribute('aria-label', info.title);
   for (const c of info.cursors) {
     const url = (file) => `url(data:image/png;base64,${assets.files[file]})`;
     const two = c.file.replace(/\.png$/, '@2x.png');
@@ -447,7 +467,10 @@
   } catch (e) {
     console.info(`spectrolab: no notebook is kept here (${e.message})`);
   }
-  module.ccall('web_start', null, ['number', 'string'], [kept === null ? 0 : 1, kept || '']);
+  // ?lang=zh or ?lang=en chooses the language; otherwise the browser's first one does.
+  module.ccall('web_start', null, ['number', 'string', 'string', 'string'],
+    [kept === null ? 0 : 1, kept || '', params.get('lang') || '', (navigator.languages || [])[0] || navigator.language || '']);
+  speak();
   if (params.get('mode') === 'free') module._web_free(bench);
   layout();
   setCursor();
