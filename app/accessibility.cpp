@@ -173,6 +173,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 struct Told {
   std::vector<bench::ReadPart> parts;
   int focused = -1;
+  std::string_view name;  // the window's, the experiment's name
 };
 
 void tellChanges(FormWidget& widget, bench::Program& program) {
@@ -180,8 +181,10 @@ void tellChanges(FormWidget& widget, bench::Program& program) {
   QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&widget);
   if (!form) return;
   static Told told;
-  Told now{bench::readParts(program, widget.window()), -1};
   const auto tell = [](QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); };
+  Told now{bench::readParts(program, widget.window()), -1, scene::text::current().experimentName};
+  if (!told.name.empty() && now.name != told.name)
+    tell(QAccessibleEvent(form, QAccessible::NameChanged));
   for (std::size_t i = 0; i < now.parts.size(); ++i) {
     const bench::ReadPart& part = now.parts[i];
     QAccessibleInterface* child = form->child(int(i));
@@ -198,6 +201,8 @@ void tellChanges(FormWidget& widget, bench::Program& program) {
       tell(QAccessibleEvent(child, part.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide));
     if (part.description != before.description)
       tell(QAccessibleEvent(child, QAccessible::DescriptionChanged));
+    // Another language: every part's name changes.
+    if (part.name != before.name) tell(QAccessibleEvent(child, QAccessible::NameChanged));
   }
   if (now.focused >= 0 && now.focused != told.focused)
     tell(QAccessibleEvent(form->child(now.focused), QAccessible::Focus));

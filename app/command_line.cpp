@@ -41,6 +41,8 @@ constexpr OptionRow kOptions[] = {
      "turns freely over a bench's own apparatus."},
     {{}, "--bench", "N", "In free measurement, the bench number (0 to 9999) that fixes the apparatus."},
     {{}, "--answers", "N", "Print bench N's true values for the teacher, and exit."},
+    {{}, "--lang", "zh|en",
+     "Speak Chinese (zh) or English (en). Without it the locale decides (see Environment)."},
 };
 
 constexpr std::size_t kHelpWidth = 80;  // columns of a terminal the help fits
@@ -70,7 +72,7 @@ std::string wrapped(std::string_view text, std::size_t column, std::size_t width
 std::string helpText() {
   std::string text =
       "Usage: spectrolab [-h | --help] [--version] [--verbose] [--zoom N|fit]\n"
-      "                  [--mode standard|free] [--bench N] [--answers N]\n"
+      "                  [--mode standard|free] [--bench N] [--answers N] [--lang zh|en]\n"
       "A teaching simulation of a spectrometer experiment: level the stage, measure a\n"
       "prism's apex angle and watch the mercury spectrum through a diffraction grating.\n"
       "\nOptions:\n";
@@ -103,6 +105,10 @@ std::string helpText() {
       "  74  --help or --version could not write its answer\n"
       "\nEnvironment:\n"
       "  DISPLAY             the X display to show the windows on\n"
+      "  LC_ALL, LC_MESSAGES, LANG, LANGUAGE\n"
+      "                      without --lang, the first of these set names the language\n"
+      "                      (of LANGUAGE, its first entry): a Chinese locale (zh...),\n"
+      "                      C, POSIX or none gives Chinese, any other English\n"
       "  SPECTROLAB_VERBOSE  1, true, yes or on prints the toolkit's routine messages,\n"
       "                      as --verbose does\n"
       "  QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS\n"

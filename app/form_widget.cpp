@@ -139,12 +139,22 @@ void FormWidget::route(QMouseEvent* e, MouseInput input, Qt::MouseButtons button
   afterEvent(p);
 }
 
-void FormWidget::keyPressEvent(QKeyEvent* e) {
+std::optional<std::pair<char, int>> chordOf(const QKeyEvent& e) {
+  const int letter = e.key();
+  if (letter < Qt::Key_A || letter > Qt::Key_Z) return std::nullopt;
+  return std::pair{char('A' + (letter - Qt::Key_A)), shiftMask(e.modifiers())};
+}
+
+bool FormWidget::chord(const QKeyEvent& e) {
   // A chord the window binds is a click on its control; the pointer stays where it is.
-  const int letter = e->key();
-  if (letter >= Qt::Key_A && letter <= Qt::Key_Z &&
-      window_.keyDown(char('A' + (letter - Qt::Key_A)), shiftMask(e->modifiers())))
-    return refresh();
+  const auto c = chordOf(e);
+  if (!c || !window_.keyDown(c->first, c->second)) return false;
+  refresh();
+  return true;
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* e) {
+  if (chord(*e)) return;
   // Otherwise the keys of the window's own focus order.
   const auto key = windowKey(*e);
   if (!key) return QWidget::keyPressEvent(e);

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QWidget>
+#include <QKeyEvent>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/picture_book.h"
 #include "app/repaint_tracker.h"
@@ -13,6 +16,10 @@
 #include "forms/window.h"
 
 namespace app {
+
+// A letter key's chord, as forms::Window::keyDown takes it: the letter in upper case and
+// the shift mask; none for any other key.
+std::optional<std::pair<char, int>> chordOf(const QKeyEvent& event);
 
 class FormWidget : public QWidget {
  public:
@@ -26,6 +33,8 @@ class FormWidget : public QWidget {
   // Repaints what an event changed in the window, and sets the cursor for what lies under
   // the pointer now; then tells whoever asked to be told (a screen reader's interface).
   void refresh();
+  // A key chord the window binds, as a click on its control; false for any other key.
+  bool chord(const QKeyEvent& event);
   void whenChanged(std::function<void()> call) { changed_ = std::move(call); }
   // Called once, when the widget has first been painted, with its picture scale.
   void whenFirstPainted(std::function<void(int)> call) { firstPainted_ = std::move(call); }

@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <optional>
 
 #include "app/accessibility.h"
@@ -16,6 +18,7 @@
 #include "bench/program.h"
 #include "optics/free_apparatus.h"
 #include "scene/scene.h"
+#include "scene/texts.h"
 
 int main(int argc, char** argv) {
   const app::CommandLine commandLine(argc, argv);
@@ -47,6 +50,17 @@ int main(int argc, char** argv) {
     return app::refuseArgument("--mode takes 'standard' or 'free', not '" +
                                app::shownAsTyped(mode) + "'");
   if (commandLine.isSet("bench") && !readBench("bench")) return refuseBench("bench");
+  // The language: --lang's, else the locale's.
+  const auto language = commandLine.isSet("lang")
+                            ? scene::text::languageCalled(commandLine.value("lang"))
+                            : scene::text::languageOfEnvironment([](const char* name) {
+                                const char* value = std::getenv(name);
+                                return std::string(value ? value : "");
+                              });
+  if (!language)
+    return app::refuseArgument("--lang takes 'zh' or 'en', not '" +
+                               app::shownAsTyped(commandLine.value("lang")) + "'");
+  scene::text::setLanguage(*language);
   app::ZoomSetting zoom;
   if (commandLine.isSet("zoom")) {
     const std::string value = commandLine.value("zoom");
@@ -61,6 +75,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   app::installFatalHandler(commandLine.verbose());
+  if (commandLine.verbose())
+    std::fprintf(stderr, "spectrolab: speaking %s\n",
+                 std::string(scene::text::current().code).c_str());
   app::nameProgram();
   // The toolkit sees the program's name only: its own options were refused above.
   char programName[] = "spectrolab";

@@ -125,13 +125,25 @@ struct Executor {
   }
 
   // The lines the core laid out, each from the left of the box at its baseline.
+  // A halo first: the text in its colour, a whole device pixel or more off in each of the
+  // eight directions.
   void operator()(const forms::TextItem& text) const {
     p.setFont(toQFont(text.font, s.view.zoom));
+    if (text.halo) {
+      const double off = forms::haloOffset(s.view.zoom * s.density) / s.density;
+      p.setPen(toQColor(*text.halo));
+      for (const int dx : {-1, 0, 1})
+        for (const int dy : {-1, 0, 1})
+          if (dx != 0 || dy != 0) drawLines(text, dx * off, dy * off);
+    }
     p.setPen(toQColor(text.colour));
-    const double left = device.edgeX(text.rect.left) / s.density;
+    drawLines(text, 0, 0);
+  }
+  void drawLines(const forms::TextItem& text, double dx, double dy) const {
+    const double left = device.edgeX(text.rect.left) / s.density + dx;
     for (std::size_t i = 0; i < text.lines.size(); ++i)
       if (!text.lines[i].text.empty())
-        p.drawText(QPointF(left, device.baseline(text, int(i)) / s.density),
+        p.drawText(QPointF(left, device.baseline(text, int(i)) / s.density + dy),
                    qstr(text.lines[i].text));
   }
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <xcb/xcb.h>
 
 #include "app/qt_text.h"
+#include "bench/program.h"
 #include "scene/scene.h"
 #include "scene/texts.h"
 
@@ -122,6 +124,36 @@ void QtRuntime::fitBox(QMessageBox& box, QPoint centre) const {
   box.setGeometry(place);
 }
 
+namespace {
+
+class ChordsBehindBox final : public QObject {
+ public:
+  explicit ChordsBehindBox(const std::map<const forms::Window*, std::unique_ptr<FormWidget>>& widgets)
+      : widgets_(widgets) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+      return QObject::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const auto chord = chordOf(key);
+    if (!chord || !bench::heardWhileBoxOpen(chord->first, chord->second))
+      return QObject::eventFilter(watched, event);
+    // Taken here, so that the box does not take it for a shortcut of its own.
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    for (const auto& [window, widget] : widgets_)
+      if (widget->isVisible() && widget->chord(key)) break;
+    return true;
+  }
+
+ private:
+  const std::map<const forms::Window*, std::unique_ptr<FormWidget>>& widgets_;
+};
+
+}  // namespace
+
 int QtRuntime::showBox(QMessageBox::Icon icon, std::string_view title, std::string_view prompt,
                        std::initializer_list<std::string_view> buttons) {
   QMessageBox box(icon, qstr(title), qstr(prompt), QMessageBox::NoButton, activeParent());
@@ -141,6 +173,10 @@ int QtRuntime::showBox(QMessageBox::Icon icon, std::string_view title, std::stri
   // Opened where the student's eyes are: beside the pointer that raised it, not in the
   // middle of a wide screen.
   fitBox(box, QCursor::pos());
+  // A chord that changes nothing the box asks (the language switch's) reaches the windows
+  // behind it; the box stays as it is.
+  ChordsBehindBox chords(widgets_);
+  box.installEventFilter(&chords);
   openBox_ = &box;
   box.exec();
   openBox_ = nullptr;

@@ -73,6 +73,13 @@ std::string describeFieldOfView(const LabBench& b) {
   return all;
 }
 
+namespace {
+
+// The title's parts: the start, then the language switch.
+constexpr std::size_t kTitleLanguageSwitch = 1;
+
+}  // namespace
+
 std::vector<ReadPart> readParts(const Program& program, const forms::Window& window) {
   std::vector<ReadPart> parts;
   if (&window == &program.titleWindow) {
@@ -83,6 +90,13 @@ std::vector<ReadPart> readParts(const Program& program, const forms::Window& win
                      {},
                      controls.empty() ? nullptr : controls.front().get(),
                      true,
+                     true});
+    parts.push_back({text::current().languageSwitchName,
+                     std::string(text::current().languageSwitchHint),
+                     {},
+                     {},
+                     &program.title.languageSwitch,
+                     false,
                      true});
     return parts;
   }
@@ -103,6 +117,10 @@ std::vector<ReadPart> readParts(const Program& program, const forms::Window& win
 }
 
 void pressPart(Program& program, forms::Window& window, std::size_t index) {
+  if (&window == &program.titleWindow && index == kTitleLanguageSwitch) {
+    window.pressOn(program.title.languageSwitch, forms::kLeftButton);
+    return;
+  }
   if (&window == &program.benchWindow && !program.lab.keyboard.focus(index)) return;
   window.key(forms::Key::Enter);
 }

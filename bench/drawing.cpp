@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "scene/scene.h"
+
 namespace bench::drawing {
 
 namespace {
 
-// The bench paper's colour, as the picture generator draws it.
-constexpr Colour kBenchPaper = rgb(0xD4, 0xE4, 0xF2);
 constexpr Colour kShadowInk = rgb(0x3C, 0x48, 0x58);
 
 int channel(Colour c, int shift) { return int(c >> shift & 0xFF); }
@@ -49,6 +49,29 @@ void buttonFace(std::vector<Item>& out, Rect r, Twips radius) {
               kShaded);
 }
 
+void twoWaySwitch(std::vector<Item>& out, Rect r, const std::string_view (&names)[2],
+                  bool rightChosen, const forms::Font& family, double split) {
+  constexpr Colour kChosenLit = rgb(0x3D, 0x6F, 0xC4);
+  constexpr Colour kChosenShaded = rgb(0x22, 0x4E, 0x9A);
+  constexpr Colour kChosenPrint = rgb(0xFF, 0xFF, 0xFF);
+  buttonFace(out, r, pixels(5));
+  const Rect inside = inset(r, pixels(1), pixels(1), pixels(1), pixels(1));
+  const Twips left = Twips(inside.width * split);
+  const Rect halves[] = {{inside.left, inside.top, left, inside.height},
+                         {inside.left + left, inside.top, inside.width - left, inside.height}};
+  for (int i = 0; i < 2; ++i) {
+    const bool chosen = (i == 1) == rightChosen;
+    if (chosen)
+      roundedRect(out, inset(halves[i], pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3),
+                  kChosenLit, kChosenShaded);
+    const forms::Font font{family.family, kSwitchPoints, chosen};
+    const Twips width = forms::advance(names[i], font);
+    out.push_back(textItem({halves[i].left + (halves[i].width - width) / 2, halves[i].top + pixels(4),
+                            width + pixels(2), halves[i].height - pixels(4)},
+                           names[i], family, kSwitchPoints, chosen ? kChosenPrint : kPrintGrey, chosen));
+  }
+}
+
 void roundedRect(std::vector<Item>& out, Rect r, Twips radius, Colour lit, Colour shaded) {
   const float x1 = float(r.left), y1 = float(r.top);
   const float x2 = float(r.left + r.width), y2 = float(r.top + r.height);
@@ -68,7 +91,7 @@ void shadow(std::vector<Item>& out, Rect r, Twips radius) {
   constexpr double kDepth[] = {0.12, 0.22, 0.34};
   for (int i = 0; i < 3; ++i) {
     const Twips offset = kShadowReach - pixels(1 + i);
-    const Colour c = mix(kBenchPaper, kShadowInk, kDepth[i]);
+    const Colour c = mix(scene::benchWindow().paper, kShadowInk, kDepth[i]);
     roundedRect(out, {r.left + offset, r.top + offset, r.width, r.height}, radius, c, c);
   }
 }

@@ -42,6 +42,12 @@ constexpr Colour kPrintGrey = rgb(0x4A, 0x4F, 0x57);
 // A button's face: a one-pixel grey edge round a white face shaded towards the bottom right.
 void buttonFace(std::vector<Item>& out, Rect r, Twips radius);
 
+// A switch between two ways, its face a button's: the left way's name on the first
+// `split` of its width, the right way's on the rest, the chosen one printed white on blue.
+inline constexpr double kSwitchPoints = 9;
+void twoWaySwitch(std::vector<Item>& out, Rect r, const std::string_view (&names)[2],
+                  bool rightChosen, const forms::Font& family, double split);
+
 // The soft shadow a part standing a little above the bench paper casts onto it.
 void shadow(std::vector<Item>& out, Rect r, Twips radius);
 // How far that shadow reaches right and down, its smoothed edge included.

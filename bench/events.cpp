@@ -66,6 +66,8 @@ constexpr Binding<LabBench> kBench[] = {
     {"dayin", Event::Click, onBench<&LabBench::printReport>,
      "the notebook's print button prints the report"},
 
+    {"yuyan", Event::Click, onBench<&LabBench::switchLanguage>,
+     "the language switch: every text in the other language, the experiment as it is"},
     {"moshi", Event::Click, onBench<&LabBench::switchMode>,
      "the two-way switch between the standard bench and free measurement"},
     {"weitiao", Event::MouseDown, withButton<&LabBench::fineAdjust>,
@@ -106,19 +108,32 @@ constexpr Binding<TitleScreen> kTitle[] = {
     {Window::kSurface, Event::MouseDown, onTitle<&TitleScreen::open>,
      "a press anywhere opens the bench"},
     {"Image1", Event::MouseDown, onTitle<&TitleScreen::open>, "and so does one on the banner"},
+    {"Image2", Event::MouseDown, onTitle<&TitleScreen::open>,
+     "and one on the invitation to start"},
+    {"yuyan", Event::Click, onTitle<&TitleScreen::switchLanguage>,
+     "the language switch: the title in the other language"},
     {Window::kSurface, Event::Unload, onTitle<&TitleScreen::closed>,
      "closing the title before the bench was shown ends the program"},
 };
 
 constexpr int kCtrl = 2;
+constexpr Shortcut kLanguageChord{'L', kCtrl, "yuyan", "Ctrl+L: the language switch", true};
 constexpr Shortcut kShortcuts[] = {
     {'S', kCtrl, "baocun", "Ctrl+S: the notebook's save button"},
     {'P', kCtrl, "dayin", "Ctrl+P: the notebook's print button"},
+    kLanguageChord,
 };
+constexpr Shortcut kTitleShortcuts[] = {kLanguageChord};
 
 }  // namespace
 
 std::span<const Shortcut> benchShortcuts() { return kShortcuts; }
+std::span<const Shortcut> titleShortcuts() { return kTitleShortcuts; }
+bool heardWhileBoxOpen(char letter, int shift) {
+  for (const Shortcut& s : kShortcuts)
+    if (s.letter == letter && s.shift == shift) return s.whileBoxOpen;
+  return false;
+}
 std::span<const Binding<LabBench>> benchBindings() { return kBench; }
 std::span<const Binding<TitleScreen>> titleBindings() { return kTitle; }
 

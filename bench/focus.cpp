@@ -131,6 +131,8 @@ constexpr FocusStop kOrder[] = {
      [](const LabBench& b) -> Control* { return &b.printButton; }, false},
     {&Texts::clearNotebookName, &Texts::clearNotebook,
      [](const LabBench& b) -> Control* { return &b.clearButton; }, false},
+    {&Texts::languageSwitchName, &Texts::languageSwitchHint,
+     [](const LabBench& b) -> Control* { return &b.languageSwitch; }, false},
 };
 
 }  // namespace

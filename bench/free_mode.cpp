@@ -7,7 +7,6 @@
 #include "bench/lab_bench.h"
 #include "optics/free_optics.h"
 #include "scene/texts.h"
-#include "scene/texts.h"
 
 namespace bench {
 
@@ -21,6 +20,7 @@ constexpr double kArmReach = 4770;
 constexpr double kArmHalfWidth = 300;
 
 // Every control back as the scene describes it: visibility, captions, line ends and widths.
+// The start state tells the captions again in the language that shows.
 void restoreScene(forms::Window& window) {
   const auto rows = window.layout().controls;
   const auto& controls = window.controls();

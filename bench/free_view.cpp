@@ -20,10 +20,6 @@ using namespace drawing;
 namespace fm = optics::free;
 namespace text = scene::text;
 
-constexpr Colour kChosenLit = rgb(0x3D, 0x6F, 0xC4);
-constexpr Colour kChosenShaded = rgb(0x22, 0x4E, 0x9A);
-constexpr Colour kChosenPrint = rgb(0xFF, 0xFF, 0xFF);
-constexpr double kSwitchPoints = 9;
 
 // The eyepiece's black housing round the field; the field, darkest at its rim; the faintly
 // lit hairs; the illuminated cross's little window; the reflected cross.
@@ -139,23 +135,9 @@ void drawField(std::vector<Item>& out, const LabBench& b, const FieldPlace& at) 
 }
 
 void drawModeSwitch(std::vector<Item>& out, const LabBench& b) {
-  const Rect r = b.modeSwitch.rect;
-  const forms::Font& family = b.window.layout().font;
-  buttonFace(out, r, pixels(5));
-  const Rect inside = inset(r, pixels(1), pixels(1), pixels(1), pixels(1));
   // The standard bench on the left third, free measurement on the rest.
-  const Twips split = inside.width / 3;
-  const Rect halves[] = {{inside.left, inside.top, split, inside.height},
-                         {inside.left + split, inside.top, inside.width - split, inside.height}};
-  const std::string_view names[] = {text::current().standardMode, text::current().freeMode};
-  for (int i = 0; i < 2; ++i) {
-    const bool chosen = (i == 1) == b.freeMode();
-    if (chosen) roundedRect(out, inset(halves[i], pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3), kChosenLit, kChosenShaded);
-    const Twips width = pixels(int(names[i].size() / 3) * pixelSize(kSwitchPoints));
-    out.push_back(textItem({halves[i].left + (halves[i].width - width) / 2, halves[i].top + pixels(4),
-                            width + pixels(2), halves[i].height - pixels(4)},
-                           names[i], family, kSwitchPoints, chosen ? kChosenPrint : kPrintGrey, chosen));
-  }
+  twoWaySwitch(out, b.modeSwitch.rect, {text::current().standardMode, text::current().freeMode},
+               b.freeMode(), b.window.layout().font, 1.0 / 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "optics/setup.h"
 #include "optics/spectrum.h"
 #include "scene/parts.h"
+#include "scene/texts.h"
 
 namespace bench {
 
@@ -58,11 +59,14 @@ LabBench::LabBench(forms::Window& window, forms::Window& titleWindow, Paperwork&
       fineScrew(window.control<Label>(scene::part::fineScrew)),
       telescopeArm(window.control<Label>(scene::part::telescopeArm)),
       fieldOfView(window.control<Label>(scene::part::fieldOfView)),
-      enlargedField(window.control<Label>(scene::part::enlargedField)) {
+      enlargedField(window.control<Label>(scene::part::enlargedField)),
+      languageSwitch(window.control<Label>(scene::part::languageSwitch)) {
   window.addOverlay(notebookPage);
   window.addOverlay(magnifier);
   window.addOverlay(freeView);
   window.addOverlay(keyboard);
+  // Clear of every part, and so of the ring round any other.
+  window.addOverlay(languageFace);
 }
 
 std::vector<LabBench::NamedPart> LabBench::parts() const {
@@ -83,6 +87,7 @@ std::vector<LabBench::NamedPart> LabBench::parts() const {
   ONE(field), ONE(verticalHair), ONE(crossVertical), ONE(crossHorizontal), EACH(spectrumLine);
   ONE(clearButton), ONE(saveButton), ONE(printButton);
   ONE(modeSwitch), ONE(fineScrew), ONE(telescopeArm), ONE(fieldOfView), ONE(enlargedField);
+  ONE(languageSwitch);
 #undef ONE
 #undef EACH
   return all;
@@ -141,6 +146,19 @@ void LabBench::startState() {
     spectrumLine(i).Y1 = static_cast<float>(optics::kLineTop);
     spectrumLine(i).Y2 = static_cast<float>(optics::kLineTop + optics::kLineLength);
   }
+  retell();
+}
+
+void LabBench::retell() {
+  const scene::text::Texts& t = scene::text::current();
+  instructions.Caption = t.instructions;
+  for (int i = elevationCaption.lowest(); i <= elevationCaption.highest(); ++i)
+    elevationCaption(i).Caption = t.elevationScrew;
+  lampCaption.Caption = lampLit() ? t.lampOff : t.lampOn;
+  for (const auto& [caption, atStart] : {std::pair{&upperReading, &scene::text::Texts::upperReadingAtStart},
+                                         std::pair{&lowerReading, &scene::text::Texts::lowerReadingAtStart}})
+    for (const scene::text::Language language : scene::text::kLanguages)
+      if (caption->Caption == scene::text::texts(language).*atStart) caption->Caption = t.*atStart;
 }
 
 void LabBench::unload() {

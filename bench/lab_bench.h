@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,9 @@ class LabBench {
   void clearNotebook();      // once the student has said yes
   void saveReport();
   void printReport();
+  // The language switch: the program retells both windows in the other language.
+  void switchLanguage() { otherLanguage(); }
+  std::function<void()> otherLanguage;
 
   // --- Free measurement. ---
   // Starts free measurement on a bench number, from the bench's start state (the command
@@ -156,6 +160,10 @@ class LabBench {
   void placeCrossImage();  // at the face's image, if the telescope looks at a face
   void showVerniers();
   void showElevationScrews();
+  // Every caption the bench sets from a text, told again in the language that shows: the
+  // instructions, the elevation screw's, the lamp's by the lamp's state, and the reading
+  // captions while they still show their start text.
+  void retell();
 
   forms::Window& window;
   forms::Window& titleWindow;
@@ -212,11 +220,13 @@ class LabBench {
   forms::Label& telescopeArm;  // where the turning telescope can be taken hold of
   forms::Label& fieldOfView;  // a press enlarges it
   forms::Label& enlargedField;  // covers the bench while the field is enlarged
+  forms::Label& languageSwitch;
 
   // --- What the bench shows that is not a control, in front of them all. ---
   NotebookPage notebookPage{*this};
   Magnifier magnifier{*this};
   FreeView freeView{*this};
+  LanguageSwitchFace languageFace{window, languageSwitch};
   // The keyboard's focus, and its ring in front of all.
   Keyboard keyboard{*this};
 };

@@ -33,6 +33,9 @@ Program::Program(forms::Runtime& runtime, Paperwork& paperwork)
     bind(benchWindow, lab, benchBindings());
     bind(titleWindow, title, titleBindings());
     for (const Shortcut& s : benchShortcuts()) benchWindow.onKey(s.letter, s.shift, s.key);
+    for (const Shortcut& s : titleShortcuts()) titleWindow.onKey(s.letter, s.shift, s.key);
+    lab.otherLanguage = [this] { speakOther(); };
+    title.otherLanguage = [this] { speakOther(); };
     benchWindow.onKey([this](forms::Key key) { lab.keyboard.key(key); });
     titleWindow.onKey([this](forms::Key key) { title.key(key); });
   } catch (const std::exception& e) {
@@ -44,6 +47,9 @@ void Program::start() {
   if (benchWindow.runtime().halted()) return;
   try {
     lab.load();
+    // The windows are built from the scene in the program's own language; the bench in
+    // its start state speaks the one chosen.
+    speak(scene::text::language());
   } catch (const std::exception& e) {
     benchWindow.runtime().fail(e.what());
   }

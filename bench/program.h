@@ -9,6 +9,7 @@
 #include "bench/title_screen.h"
 #include "forms/runtime.h"
 #include "forms/window.h"
+#include "scene/texts.h"
 
 namespace bench {
 
@@ -33,8 +34,14 @@ struct Shortcut {
   int shift;
   std::string_view key;
   std::string_view meaning;
+  // Heard also while one of the program's message boxes is open: the chord changes
+  // nothing the box asks.
+  bool whileBoxOpen = false;
 };
 std::span<const Shortcut> benchShortcuts();
+std::span<const Shortcut> titleShortcuts();
+// Whether a chord is heard while a message box is open.
+bool heardWhileBoxOpen(char letter, int shift);
 
 class Program {
  public:
@@ -46,6 +53,13 @@ class Program {
   void start();
   // False once no window is left loaded: the program has ended.
   bool running() const { return benchWindow.loaded() || titleWindow.loaded(); }
+
+  // Speaks a language from now on: both windows are told again in it at once, every
+  // caption, box and lettered picture; what is drawn from the bench's state follows by
+  // itself. The experiment, the notebook and an open box stay as they are; the next box
+  // comes in the language. The language switch speaks the other one.
+  void speak(scene::text::Language language);
+  void speakOther();
 
   forms::Window benchWindow;
   forms::Window titleWindow;

@@ -1,8 +1,16 @@
 #include "bench/title_screen.h"
 
+#include "scene/parts.h"
 #include "scene/texts.h"
 
 namespace bench {
+
+TitleScreen::TitleScreen(forms::Window& window, forms::Window& benchWindow)
+    : window(window),
+      benchWindow(benchWindow),
+      languageSwitch(window.control<forms::Label>(scene::part::languageSwitch)) {
+  window.addOverlay(languageFace);
+}
 
 void TitleScreen::open() {
   window.Hide();  // it stays loaded

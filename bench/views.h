@@ -52,4 +52,17 @@ class FreeView final : public BenchView {
   void draw(std::vector<forms::Item>& out) const override;
 };
 
+// The switch between the languages, drawn over its hotspot: 中文 | EN, the language that
+// shows chosen. The bench and the title each show one.
+class LanguageSwitchFace final : public forms::Overlay {
+ public:
+  LanguageSwitchFace(const forms::Window& window, const forms::Label& spot)
+      : window_(window), spot_(spot) {}
+  void draw(std::vector<forms::Item>& out) const override;
+
+ private:
+  const forms::Window& window_;
+  const forms::Label& spot_;
+};
+
 }  // namespace bench

@@ -43,12 +43,15 @@ Label::Label(const ControlRow& row)
       rect(row.rect),
       font(row.font),
       foreColour(row.colour),
+      halo(row.halo),
       cursor_(row.cursor) {}
 
 void Label::draw(const WindowLayout& window, std::vector<Item>& out) const {
   if (Caption.empty()) return;
-  out.push_back(layOut(rect, withNewlines(Caption), font.family.empty() ? window.font : font,
-                       foreColour));
+  TextItem text = layOut(rect, withNewlines(Caption), font.family.empty() ? window.font : font,
+                         foreColour);
+  if (halo) text.halo = window.paper;
+  out.push_back(std::move(text));
 }
 
 Image::Image(const ControlRow& row)

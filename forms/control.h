@@ -64,9 +64,11 @@ class Label final : public Control {
   void draw(const WindowLayout& window, std::vector<Item>& out) const override;
 
   std::string Caption;
-  const Rect rect;
+  // The box its caption is laid out in: a language may give a longer caption a larger one.
+  Rect rect;
   const Font font;
   const Colour foreColour;
+  const bool halo;  // ringed with the window's paper colour
 
  private:
   Cursor cursor_;
@@ -83,7 +85,7 @@ class Image final : public Control {
   void draw(const WindowLayout& window, std::vector<Item>& out) const override;
 
   const Rect rect;
-  const std::string picture;  // key in the picture list
+  std::string picture;  // key in the picture list; a language may letter it anew
   const bool stretch;
 
  private:

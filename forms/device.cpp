@@ -61,6 +61,10 @@ DeviceRect Device::reach(const Item& item) const {
   DeviceRect r;
   if (const auto* text = std::get_if<TextItem>(&item)) {
     r = ink(*text);
+    if (text->halo) {
+      const int h = haloOffset(view_.zoom * density_);
+      r = {r.x - h, r.y - h, r.width + 2 * h, r.height + 2 * h};
+    }
   } else {
     const Rect t = forms::reach(item);
     const DeviceRect edges = box(t);

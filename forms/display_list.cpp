@@ -16,7 +16,7 @@ Rect grown(Rect r, int pixels) {
 
 struct Reach {
   Rect operator()(const ImageItem& i) const { return i.rect; }
-  Rect operator()(const TextItem& t) const { return t.ink; }
+  Rect operator()(const TextItem& t) const { return t.halo ? grown(t.ink, kHaloReach) : t.ink; }
   Rect operator()(const ShapeItem& s) const { return grown(s.rect, 2); }
   // Smoothed edges touch the pixels their fractions fall in.
   Rect operator()(const GradientItem& g) const { return grown(g.rect, 1); }
@@ -46,12 +46,16 @@ struct Reach {
 
 }  // namespace
 
+int haloOffset(double devicePixelsPerPixel) {
+  return std::max(1, int(std::lround(devicePixelsPerPixel)));
+}
+
 Rect reach(const Item& item) { return std::visit(Reach{}, item); }
 
 TextItem layOut(const Rect& rect, std::string text, const Font& font, Colour colour) {
   std::vector<TextLine> lines = breakLines(text, font, rect.width);
   const Rect ink = inkBox(rect, lines, font);
-  return {rect, std::move(text), font, colour, std::move(lines), ink};
+  return {rect, std::move(text), font, colour, std::move(lines), ink, std::nullopt};
 }
 
 Changes changes(const DisplayList& before, const DisplayList& now) {

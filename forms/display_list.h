@@ -3,6 +3,7 @@
 // desktop, a canvas in a browser), and compares two lists to find what an event changed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,7 +42,9 @@ struct ShapeItem {
 
 // Text laid out by the core from the top left of its rectangle (forms/text.h): the lines
 // it was broken into at the rectangle's width, and the box their ink can cover, measured.
-// Never clipped: the box may reach beyond the rectangle.
+// Never clipped: the box may reach beyond the rectangle. With a halo, the text is first
+// drawn in the halo's colour a device pixel away in each of the eight directions (at zoom z,
+// max(1, round(z)) device pixels), then itself over that: it reads on any background.
 struct TextItem {
   Rect rect;
   std::string text;
@@ -49,8 +52,15 @@ struct TextItem {
   Colour colour = 0;
   std::vector<TextLine> lines;
   Rect ink;
+  std::optional<Colour> halo;
   bool operator==(const TextItem&) const = default;
 };
+// How far a halo reaches beyond the text's ink, in pixels at actual size: at any zoom its
+// offset, rounded to whole device pixels, stays within this.
+constexpr int kHaloReach = 2;
+// The device pixels a halo stands off its text, at so many device pixels a pixel of
+// actual size.
+int haloOffset(double devicePixelsPerPixel);
 // A text in a font, broken into lines at the rectangle's width and measured.
 TextItem layOut(const Rect& rect, std::string text, const Font& font, Colour colour);
 
@@ -100,7 +110,7 @@ struct DisplayList {
 
 // Every twip an item can touch when drawn at actual size: a line's pen and rounding reach
 // beyond its ends, an ellipse's antialiased border a little beyond its rectangle, a text's
-// ink its measured box.
+// ink its measured box, and its halo a little beyond that.
 Rect reach(const Item& item);
 
 // What an event changed between two drawing lists of a window: the items, before and now,

@@ -26,6 +26,9 @@ struct ControlRow {
   Cursor cursor = Cursor::Arrow;
   bool visible = true;
   int borderWidth = 1;  // lines, in pixels
+  // A caption that can fall on apparatus is ringed with the paper's colour, so that it
+  // reads on anything (WindowLayout::paper).
+  bool halo = false;
 };
 
 struct WindowLayout {
@@ -38,6 +41,7 @@ struct WindowLayout {
   Twips designHeight = 0;
   std::string_view background{};  // picture key, drawn at natural size from the top left
   Colour backColour = 0;        // beyond the background picture
+  Colour paper = 0;             // the background's own colour, which a caption's halo takes
   Cursor cursor = Cursor::Arrow;
   Font font{};                   // the window's default font
   bool centred = false;          // put in the middle of the screen when first shown

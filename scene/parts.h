@@ -51,5 +51,10 @@ inline constexpr std::string_view fieldOfView = "shiye";
 inline constexpr std::string_view enlargedField = "fangda";
 inline constexpr std::string_view saveButton = "baocun";
 inline constexpr std::string_view printButton = "dayin";
+// The switch between the languages, on the bench and on the title.
+inline constexpr std::string_view languageSwitch = "yuyan";
+// The title's lettered pictures: the banner, and the plate inviting a click to start.
+inline constexpr std::string_view banner = "Image1";
+inline constexpr std::string_view startPlate = "Image2";
 
 }  // namespace scene::part

@@ -20,6 +20,8 @@ constexpr forms::Colour kYellow = 0x0000FFFF;
 constexpr forms::Colour kGreen = 0x0000FF00;
 constexpr forms::Colour kPurple = 0x00800080;
 constexpr forms::Colour kWhite = 0x00FFFFFF;
+// The bench paper's colour, as the picture generator draws it.
+constexpr forms::Colour kBenchPaper = 0x00F2E4D4;
 // The system's button-face grey, the back colour of a plain window.
 constexpr forms::Colour kButtonFace = 0x00F0F0F0;
 
@@ -67,11 +69,13 @@ constexpr ControlRow hotspot(std::string_view name, int index, forms::Rect rect,
   return {.kind = Kind::Label, .name = name, .index = index, .rect = rect, .cursor = cursor,
           .visible = visible};
 }
+// A caption that can fall on apparatus carries a halo of the paper's colour.
+enum class Halo { None, Paper };
 constexpr ControlRow text(std::string_view name, int index, forms::Rect rect,
                            std::string_view caption, Font font, bool visible,
-                           forms::Colour colour = kBlue) {
+                           forms::Colour colour = kBlue, Halo halo = Halo::None) {
   return {.kind = Kind::Label, .name = name, .index = index, .rect = rect, .caption = caption,
-          .font = font, .colour = colour, .visible = visible};
+          .font = font, .colour = colour, .visible = visible, .halo = halo == Halo::Paper};
 }
 constexpr ControlRow line(std::string_view name, int index, float x1, float y1, float x2,
                            float y2, forms::Colour colour, int width, bool visible = true) {
@@ -105,14 +109,21 @@ constexpr forms::Rect kModeSwitch{6600, 10800, 2640, 390};
 constexpr forms::Rect kFineScrew{7260, 7560, 450, 450};
 constexpr forms::Rect kTelescopeSweep{4500, 900, 5400, 10500};
 constexpr forms::Rect kFieldOfView{10800, 5040, 3495, 2415};
+// The switch between the languages, in the free top left corner of the bench, above the
+// red cloth and clear of every part; and in the title's top left corner.
+constexpr forms::Rect kBenchLanguageSwitch{240, 150, 1500, 360};
+constexpr forms::Rect kTitleLanguageSwitch{120, 120, 1500, 360};
+// Where the invitation to start stands on the laboratory photo.
+constexpr forms::Rect kStartPlate{3255, 5670, 3975, 780};
 constexpr forms::Rect kBenchLeftOfNotebook{0, 0, kNotebook.left, 768 * forms::kTwipsPerPixel};
 
 // Form1, front-most first.
 constexpr ControlRow kBench[] = {
     hotspot("fangda", kNo, kBenchLeftOfNotebook, false),
+    hotspot("yuyan", kNo, kBenchLanguageSwitch, true),
     hotspot("shiye", kNo, kFieldOfView, false),
     hotspot("tiao", 2, {6720, 2760, 1095, 975}, false),
-    text("Label7", 0, {6240, 3480, 2055, 495}, text::kChinese.elevationScrew, kSong105, false),
+    text("Label7", 0, {6240, 3480, 2055, 495}, text::kChinese.elevationScrew, kSong105, false, kBlue, Halo::Paper),
     line("Line10", kNo, 12555, 6255, 12555, 6755, kCrossImage, 2),
     line("Line11", kNo, 12300, 6495, 12800, 6495, kCrossImage, 2),
     line("color", 7, 13320, 5520, 13320, 6520, kYellow, 1),
@@ -129,7 +140,7 @@ constexpr ControlRow kBench[] = {
     wang(3),
     wang(2),
     hotspot("tiao", 1, {6480, 8640, 1335, 615}, false),
-    text("Label7", 1, {5760, 8160, 2055, 495}, text::kChinese.elevationScrew, kSong105, false),
+    text("Label7", 1, {5760, 8160, 2055, 495}, text::kChinese.elevationScrew, kSong105, false, kBlue, Halo::Paper),
     hotspot("Label14", 1, {4080, 9120, 495, 495}, true),
     hotspot("Label22", kNo, {1560, 6600, 615, 255}, false),
     line("color", 8, 12555, 5520, 12555, 6520, kWhite, 2, false),
@@ -149,26 +160,26 @@ constexpr ControlRow kBench[] = {
     wang(6),
     wang(7),
     wang(8),
-    text("Label17", kNo, {4920, 7560, 1215, 495}, text::kChinese.lowerReadingAtStart, {}, false, kBlack),
-    text("Label16", kNo, {4800, 3960, 1215, 495}, text::kChinese.upperReadingAtStart, {}, false, kBlack),
+    text("Label17", kNo, {4920, 7560, 1215, 495}, text::kChinese.lowerReadingAtStart, {}, false, kBlack, Halo::Paper),
+    text("Label16", kNo, {4800, 3960, 1215, 495}, text::kChinese.upperReadingAtStart, {}, false, kBlack, Halo::Paper),
     hotspot("label21", kNo, {5400, 7200, 495, 375}, false, Cursor::Eye),
     hotspot("label20", kNo, {5160, 4440, 615, 375}, false, Cursor::Eye),
     hotspot("Label15", 1, {2520, 8280, 375, 495}, true),
     hotspot("Label13", 1, {4080, 7440, 375, 375}, true),
-    text("Label5", kNo, {2160, 8400, 375, 375}, "c", kSong18Bold, false),
+    text("Label5", kNo, {2160, 8400, 375, 375}, "c", kSong18Bold, false, kBlue, Halo::Paper),
     line("Line4", kNo, 12375, 6840, 12755, 6840, kBlack, 1),
     line("Line5", kNo, 12555, 6705, 12555, 7025, kBlack, 1),
     hotspot("Label8", kNo, {3960, 1320, 2295, 1815}, true),
     hotspot("Label12", kNo, {2520, 5520, 375, 375}, true),
-    text("Label2", kNo, {2160, 5040, 1095, 495}, text::kChinese.lampOn, kSong105, false),
+    text("Label2", kNo, {2160, 5040, 1095, 495}, text::kChinese.lampOn, kSong105, false, kBlue, Halo::Paper),
     hotspot("Label6", kNo, {1440, 1440, 1575, 1815}, true),
     tui(19),
     tui(18),
     tui(17),
     hotspot("Label14", 0, {5640, 6480, 495, 495}, true),
     hotspot("Label15", 0, {4560, 5880, 495, 495}, true),
-    text("Label3", kNo, {4320, 7080, 375, 375}, "a", kSong18Bold, false),
-    text("Label4", kNo, {4440, 9600, 375, 375}, "b", kSong18Bold, false),
+    text("Label3", kNo, {4320, 7080, 375, 375}, "a", kSong18Bold, false, kBlue, Halo::Paper),
+    text("Label4", kNo, {4440, 9600, 375, 375}, "b", kSong18Bold, false, kBlue, Halo::Paper),
     hotspot("Label13", 0, {5760, 5160, 495, 495}, true),
     hotspot("xianshi", kNo, {5160, 5640, 855, 855}, true),
     {.kind = Kind::Shape, .name = "Shape2", .rect = {12240, 6630, 615, 780},
@@ -214,13 +225,18 @@ constexpr ControlRow kBench[] = {
 constexpr ControlRow kTitle[] = {
     {.kind = Kind::Image, .name = "Image1", .rect = {2040, 600, 5580, 810}, .picture = "banner",
      .cursor = Cursor::PointingHand},
+    // The invitation to start on a plate over the photo's own, for a language whose
+    // lettering the photo does not carry.
+    {.kind = Kind::Image, .name = "Image2", .rect = kStartPlate, .stretch = true,
+     .cursor = Cursor::PointingHand, .visible = false},
+    hotspot("yuyan", kNo, kTitleLanguageSwitch, true),
 };
 
 constexpr forms::WindowLayout kBenchWindow{
     .caption = "Form1", .clientWidth = 4680, .clientHeight = 3195,
     // The bench texture's 1024 x 768 pixels hold every control.
     .designWidth = 1024 * forms::kTwipsPerPixel, .designHeight = 768 * forms::kTwipsPerPixel,
-    .background = "bench", .backColour = kButtonFace, .cursor = Cursor::Arrow,
+    .background = "bench", .backColour = kButtonFace, .paper = kBenchPaper, .cursor = Cursor::Arrow,
     .font = kWindowFont, .pictureSize = &pictureSize, .controls = kBench};
 
 constexpr forms::WindowLayout kTitleWindow{

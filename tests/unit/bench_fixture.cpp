@@ -2,6 +2,26 @@
 
 namespace testing_support {
 
+namespace {
+
+// The language is the program's, not a test's: whatever one test switched to, the next
+// starts in the program's own.
+class OwnLanguageFirst final : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    scene::text::setLanguage(scene::text::Language::Chinese);
+  }
+};
+const bool kListening = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new OwnLanguageFirst);
+  return true;
+}();
+
+}  // namespace
+
+std::string languageCode(const ::testing::TestParamInfo<scene::text::Language>& info) {
+  return std::string(scene::text::texts(info.param).code);
+}
+
 Point Bench::pointOn(const forms::Control& part) const {
   const auto p = Driver::pointOn(part);
   if (!p) ADD_FAILURE() << part.displayName() << " takes the mouse nowhere";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "scene/texts.h"
 
 namespace testing_support {
 
@@ -33,5 +34,19 @@ class Bench : public driver::Driver {
   // the position change, no rule is applied and the lines are not laid out again.
   void placeTelescope(int position);
 };
+
+// A suite of tests that check the texts the student reads, run once in each language: the
+// program speaks it from the start. Every test starts in the program's own language.
+class InEachLanguage : public ::testing::TestWithParam<scene::text::Language> {
+ protected:
+  InEachLanguage() { scene::text::setLanguage(GetParam()); }
+  const scene::text::Texts& texts() const { return scene::text::texts(GetParam()); }
+};
+std::string languageCode(const ::testing::TestParamInfo<scene::text::Language>& info);
+#define IN_EACH_LANGUAGE(Suite)                                      \
+  class Suite : public testing_support::InEachLanguage {};           \
+  INSTANTIATE_TEST_SUITE_P(Language, Suite,                          \
+                           ::testing::ValuesIn(scene::text::kLanguages), \
+                           testing_support::languageCode)
 
 }  // namespace testing_support

@@ -36,28 +36,40 @@ void gratingAt(Bench& b, int position) {
   b.turnTo(position);
 }
 
-TEST(Describe, TheFieldOfViewSaysWhatTheOpticsShows) {
+IN_EACH_LANGUAGE(DescribeInWords);
+
+// A list of colours, as the language joins them.
+std::string listed(std::initializer_list<std::string_view> colours) {
+  std::string list;
+  for (const std::string_view c : colours) (list += list.empty() ? "" : text::current().listSeparator) += c;
+  return list;
+}
+
+TEST_P(DescribeInWords, TheFieldOfViewSaysWhatTheOpticsShows) {
+  const text::Texts& t = texts();
+  const std::string then(t.clauseSeparator);
   struct Case {
     const char* situation;
     std::function<void(Bench&)> setUp;
     std::string said;
   };
   const Case cases[] = {
-      {"at the start", [](Bench&) {}, std::string(text::current().noLinesInField)},
+      {"at the start", [](Bench&) {}, std::string(t.noLinesInField)},
       {"prism, level, first face", prismLevelAtTheFirstFace,
-       std::string(text::current().crossOffUpperCrossing) + "；" + std::string(text::current().noLinesInField)},
+       std::string(t.crossOffUpperCrossing) + then + std::string(t.noLinesInField)},
       {"prism, raised to the upper crossing",
        [](Bench& b) {
          prismLevelAtTheFirstFace(b);
          for (int i = 0; i < 6; ++i) b.press(b.lab.elevationScrew(2), forms::kRightButton);
        },
-       std::string(text::current().crossOnUpperCrossing) + "；" + std::string(text::current().noLinesInField)},
+       std::string(t.crossOnUpperCrossing) + then + std::string(t.noLinesInField)},
       {"grating, straight through", [](Bench& b) { gratingAt(b, optics::kStraightThrough); },
-       std::string(text::current().slitImageInField)},
-      {"grating, 11", [](Bench& b) { gratingAt(b, 11); }, text::linesInFieldText("绿、紫")},
+       std::string(t.slitImageInField)},
+      {"grating, 11", [](Bench& b) { gratingAt(b, 11); },
+       t.linesInField(listed({t.green, t.violet}))},
       {"grating, 12", [](Bench& b) { gratingAt(b, 12); },
        // Yellow, green and violet from the left, as the render test finds them.
-       text::lineOnHairText(text::current().green) + "；" + text::linesInFieldText("黄、绿、紫")},
+       t.lineOnHair(t.green) + then + t.linesInField(listed({t.yellow, t.green, t.violet}))},
   };
   for (const Case& c : cases) {
     Bench b;
@@ -67,7 +79,8 @@ TEST(Describe, TheFieldOfViewSaysWhatTheOpticsShows) {
   }
 }
 
-TEST(Describe, EachPartsStateFollowsTheBench) {
+TEST_P(DescribeInWords, EachPartsStateFollowsTheBench) {
+  const text::Texts& t = texts();
   Bench b;
   b.openBench();
   EXPECT_EQ(valueOf(b, text::current().lampSwitchName), text::current().lampIsOff);
@@ -87,8 +100,9 @@ TEST(Describe, EachPartsStateFollowsTheBench) {
   Bench g;
   g.openBench();
   gratingAt(g, 12);
-  EXPECT_EQ(valueOf(g, text::current().telescopeName),
-            text::positionText(12) + "，上游标 28°44′，下游标 208°46′");
+  EXPECT_EQ(valueOf(g, t.telescopeName),
+            t.position("12") + std::string(t.stateSeparator) + std::string(t.upperVernier) +
+                " 28°44′" + std::string(t.stateSeparator) + std::string(t.lowerVernier) + " 208°46′");
   EXPECT_EQ(valueOf(g, text::current().upperVernierName), "28°44′");
 }
 
@@ -100,7 +114,8 @@ namespace {
 TEST(Describe, AReaderListsThePartsAndPressesThemAsEnterWould) {
   Bench b;
   auto title = bench::readParts(b.program, b.program.titleWindow);
-  ASSERT_EQ(title.size(), 1u);
+  ASSERT_EQ(title.size(), 2u);
+  EXPECT_EQ(title[1].name, text::current().languageSwitchName);
   bench::pressPart(b.program, b.program.titleWindow, 0);
   EXPECT_TRUE(b.program.benchWindow.visible());
 

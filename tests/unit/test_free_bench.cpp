@@ -35,7 +35,9 @@ struct FreeBench : Bench {
   }
 };
 
-TEST(FreeMeasurement, TheSwitchAsksOnlyWithSomethingToLoseAndEachWayKeepsItsNotebook) {
+IN_EACH_LANGUAGE(FreeMeasurementInWords);
+
+TEST_P(FreeMeasurementInWords, TheSwitchAsksOnlyWithSomethingToLoseAndEachWayKeepsItsNotebook) {
   Bench b;
   b.openBench();
   b.runtime.answer = false;

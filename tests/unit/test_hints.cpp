@@ -107,7 +107,9 @@ TEST(Hints, WhatAWalkOverTheBenchLeavesShown) {
   }
 }
 
-TEST(Hints, TheLampCaptionNamesWhatTheSwitchWillDo) {
+IN_EACH_LANGUAGE(HintsInWords);
+
+TEST_P(HintsInWords, TheLampCaptionNamesWhatTheSwitchWillDo) {
   Bench b;
   b.click(b.lab.lampSwitch);
   b.hover(b.lab.lampSwitch);

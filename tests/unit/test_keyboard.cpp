@@ -88,7 +88,9 @@ TEST(Keyboard, TheWholeExperimentByKeysEndsWhereTheMouseRunEnds) {
   EXPECT_EQ(keys.lab.telescopePosition, mouse.lab.telescopePosition);
 }
 
-TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
+IN_EACH_LANGUAGE(KeyboardInWords);
+
+TEST_P(KeyboardInWords, TabWalksThePartsThatShowInReadingOrder) {
   Bench b;
   b.openBench();
   const std::vector<std::string> atStart = {
@@ -96,7 +98,8 @@ TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
       std::string(text::current().gratingInTrayName), std::string(text::current().stageName),
       std::string(text::current().screwAName),        std::string(text::current().screwBName),
       std::string(text::current().telescopeName),     std::string(text::current().saveReportName),
-      std::string(text::current().printReportName),   std::string(text::current().clearNotebookName)};
+      std::string(text::current().printReportName),   std::string(text::current().clearNotebookName),
+      std::string(text::current().languageSwitchName)};
   EXPECT_EQ(tabRound(b, Key::Tab), atStart);
 
   // Round again to the first; Shift+Tab from there goes round the other way.
@@ -118,8 +121,9 @@ TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
       std::string(text::current().screwBName),       std::string(text::current().telescopeName),
       std::string(text::current().elevationScrew),   std::string(text::current().upperVernierName),
       std::string(text::current().lowerVernierName), std::string(text::current().saveReportName),
-      std::string(text::current().printReportName),  std::string(text::current().clearNotebookName)};
-  while (focusedName(b) != text::current().clearNotebookName) b.key(Key::Tab);
+      std::string(text::current().printReportName),  std::string(text::current().clearNotebookName),
+      std::string(text::current().languageSwitchName)};
+  while (focusedName(b) != text::current().languageSwitchName) b.key(Key::Tab);
   EXPECT_EQ(tabRound(b, Key::Tab), atTheFirstFace);
 }
 
@@ -244,7 +248,7 @@ TEST(Keyboard, TheRingShowsAfterAKeyAndGoesWithAPressOfTheMouse) {
   EXPECT_EQ(ring(b.window).size(), 12u);
 }
 
-TEST(Keyboard, F1ListsTheKeysAndCtrlQEndsTheProgramFromEitherWindow) {
+TEST_P(KeyboardInWords, F1ListsTheKeysAndCtrlQEndsTheProgramFromEitherWindow) {
   for (const bool onTitle : {true, false}) {
     SCOPED_TRACE(onTitle ? "title" : "bench");
     Bench b;
@@ -252,7 +256,8 @@ TEST(Keyboard, F1ListsTheKeysAndCtrlQEndsTheProgramFromEitherWindow) {
     b.key(Key::Help);
     ASSERT_EQ(b.runtime.messages.size(), 1u);
     EXPECT_EQ(b.runtime.messages[0].prompt, text::current().keys);
-    EXPECT_NE(b.runtime.messages[0].prompt.find("右键"), std::string::npos);
+    // The language switch's chord is listed too.
+    EXPECT_NE(b.runtime.messages[0].prompt.find("Ctrl+L"), std::string::npos);
     EXPECT_TRUE(b.program.running());
     b.key(Key::Quit);
     EXPECT_FALSE(b.program.running());

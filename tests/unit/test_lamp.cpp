@@ -13,7 +13,9 @@ namespace {
 using testing_support::Bench;
 namespace text = scene::text;
 
-TEST(Lamp, EachClickSwitchesGlowCaptionAndSlitTogether) {
+IN_EACH_LANGUAGE(LampInWords);
+
+TEST_P(LampInWords, EachClickSwitchesGlowCaptionAndSlitTogether) {
   Bench b;
   struct State {
     bool glow;

@@ -40,7 +40,9 @@ void measure(Bench& b, Element element, int position) {
   b.turnTo(position);
 }
 
-TEST(Magnifier, ShowsTheWindowUnderThePointerWhileItReads) {
+IN_EACH_LANGUAGE(MagnifierInWords);
+
+TEST_P(MagnifierInWords, ShowsTheWindowUnderThePointerWhileItReads) {
   Bench b;
   measure(b, Element::Grating, 12);
   EXPECT_FALSE(b.lab.lookingInto());

@@ -190,7 +190,9 @@ TEST(Screws, ALongRunOfClicksEndsAtTheStopAndTheBenchCarriesOn) {
   EXPECT_EQ(b.lab.imageHeights.second, 32595);
 }
 
-TEST(ElevationScrew, RefusesWithAHintUntilTheImagesAreLevelAndThePrismIsOn) {
+IN_EACH_LANGUAGE(ElevationScrewInWords);
+
+TEST_P(ElevationScrewInWords, RefusesWithAHintUntilTheImagesAreLevelAndThePrismIsOn) {
   const std::string levelFirst(scene::text::current().levelFirst);
   const std::string checkPrism(scene::text::current().checkThePrism);
   const std::string hint(scene::text::current().hint);

@@ -24,7 +24,9 @@ void put(Bench& b, Element e) {
   if (e == Element::Grating) b.click(b.lab.gratingInTray);
 }
 
-TEST(Stage, EachClickFromEachStageState) {
+IN_EACH_LANGUAGE(StageInWords);
+
+TEST_P(StageInWords, EachClickFromEachStageState) {
   struct Row {
     const char* situation;
     std::vector<Part> history;  // clicks that lead to the state before

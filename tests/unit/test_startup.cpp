@@ -25,7 +25,9 @@ TEST(Startup, TheVariablesTakeTheirStartValues) {
   EXPECT_EQ(b.lab.imageHeights.second, 5495);
 }
 
-TEST(Startup, OnlyTheStartStateIsVisible) {
+IN_EACH_LANGUAGE(StartupInWords);
+
+TEST_P(StartupInWords, OnlyTheStartStateIsVisible) {
   Bench b;
   struct Row {
     const char* part;
@@ -156,7 +158,8 @@ TEST(Startup, AnyButtonOnTheTitleOrItsBannerOpensTheBench) {
     forms::Twips x, y;  // on the photo, or on the banner
     int button;
   };
-  const Case cases[] = {{300, 300, 1}, {300, 300, 2}, {300, 300, 4},
+  // Anywhere but on the language switch in the top left corner.
+  const Case cases[] = {{300, 3000, 1}, {300, 3000, 2}, {300, 3000, 4},
                         {3000, 900, 1}, {3000, 900, 2}, {3000, 900, 4}};
   for (const Case& c : cases) {
     Bench b;
