@@ -122,6 +122,10 @@ class Describe {
     numbers({t.font.points, double(t.font.bold), double(t.colour)});
     word("ink");
     rect(t.ink);
+    if (t.halo) {
+      word("halo");
+      numbers({double(*t.halo)});
+    }
     for (const forms::TextLine& line : t.lines) {
       word("|");
       word(line.text);
@@ -177,6 +181,13 @@ std::string textSteps(const forms::DisplayList& list, const forms::Device& devic
     numbers({device.em(text->font)});
     out += ",\"bold\":";
     numbers({double(text->font.bold)});
+    out += ",\"halo\":";
+    if (text->halo)
+      numbers({double(*text->halo)});
+    else
+      out += "null";
+    out += ",\"off\":";
+    numbers({double(forms::haloOffset(device.scale()))});
     out += ",\"box\":[";
     numbers({double(box.x), double(box.y), double(box.width), double(box.height)});
     out += "],\"lines\":[";

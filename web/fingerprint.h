@@ -16,7 +16,8 @@ std::string fingerprint(const bench::LabBench& lab);
 // A drawing list as a JSON array, one string an item.
 std::string drawingJson(const forms::DisplayList& list);
 // For the page's tests: every text of a drawing list as the page draws it through this
-// device: its lines with where each starts on its baseline, its em, and its measured box.
+// device: its lines with where each starts on its baseline, its em, its halo's colour (null
+// for none) and offset in device pixels, and its measured box.
 std::string textSteps(const forms::DisplayList& list, const forms::Device& device);
 
 }  // namespace web

@@ -3,6 +3,7 @@
 // asks for frames; everything it draws comes from the windows' drawing lists.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <variant>
 #include <string>
@@ -65,7 +66,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept, const char* asked,
                                     const char* browser) {
   Page& p = page();
-  scene::text::setLanguage(scene::text::languageCalled(asked).value_or(
+  p.program.speak(scene::text::languageCalled(asked).value_or(
       scene::text::languageOfLocale(browser)));
   if (hasKept) {
     auto read = bench::readNotebookJson(kept);
@@ -127,8 +128,19 @@ EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int bu
   view(id).mouse(static_cast<web::Mouse>(kind), x, y, buttons, shift);
 }
 
+// Whether a view's window binds a key chord (an upper-case letter and the shift mask);
+// while a message box is open, whether it is one the program hears behind the box.
+EMSCRIPTEN_KEEPALIVE int web_chord_bound(int id, int letter, int shift, int boxOpen) {
+  const auto shortcuts = id == kBenchView ? bench::benchShortcuts() : bench::titleShortcuts();
+  return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const bench::Shortcut& s) {
+    return s.letter == letter && s.shift == shift && (!boxOpen || s.whileBoxOpen);
+  });
+}
+
 // A key chord to the window of a view: on the bench, Ctrl+S and Ctrl+P are clicks on the
-// notebook's buttons. Like a press of the mouse it may show a message box.
+// notebook's buttons, and on both Ctrl+L is one on the switch between languages. Like a
+// press of the mouse it may show a message box; the chords heard behind an open box show
+// none.
 EMSCRIPTEN_KEEPALIVE void web_chord(int id, int letter, int shift) {
   windowOf(id).keyDown(char(letter), shift);
 }

@@ -175,11 +175,19 @@
       else ctx.rect(x, y, width, height);
       ctx.fill();
     },
-    // A line the program laid out, from x at its baseline.
-    text(line, x, baseline, em, bold, rgb) {
+    // A line the program laid out, from x at its baseline; with a halo (a colour, or -1
+    // for none), first drawn in the halo's colour `off` pixels away in each of the eight
+    // directions, so that it reads on any background.
+    text(line, x, baseline, em, bold, rgb, halo = -1, off = 1) {
       ctx.font = (bold ? 'bold ' : '') + em + 'px SpectroSong';
-      ctx.fillStyle = colour(rgb);
       ctx.textBaseline = 'alphabetic';
+      if (halo >= 0) {
+        ctx.fillStyle = colour(halo);
+        for (const dx of [-off, 0, off])
+          for (const dy of [-off, 0, off])
+            if (dx || dy) ctx.fillText(line, x + dx, baseline + dy);
+      }
+      ctx.fillStyle = colour(rgb);
       ctx.fillText(line, x, baseline);
     },
     end() {
@@ -429,21 +437,23 @@
   document.addEventListener('keyup', (e) => {
     if (!box.open && e.key === ' ' && keyOf(e) >= 0) run('web_key', [keyOf(e)]);
   });
-  // Ctrl+S and Ctrl+P are the notebook's save and print buttons, and Ctrl+L the switch
-  // between languages, not the browser's own. The switch works while a box is open too:
-  // the box's handler waits, its stack saved, and the switch's handler shows no box, so it
-  // runs at once; the box stays as it was, and the view behind it is told anew.
+  // The chords the window of the view binds (on the bench Ctrl+S and Ctrl+P, the
+  // notebook's save and print buttons, and on both Ctrl+L, the switch between languages)
+  // are the program's, not the browser's. The few the program hears behind an open box
+  // (the switch's) are taken at once: the box's handler waits with its stack saved, and
+  // nothing a chord does there shows a box, so the call returns without waiting; the box
+  // stays as it was, the view behind it is told anew.
   document.addEventListener('keydown', (e) => {
-    const letter = e.key.length === 1 ? e.key.toUpperCase() : '';
-    if (!e.ctrlKey || !['S', 'P', 'L'].includes(letter) || (box.open && letter !== 'L')) return;
+    const letter = /^Key([A-Z])$/.exec(e.code);
+    if (!letter || !module || shown < 0 || halted) return;
+    const chord = [letter[1].charCodeAt(0), shiftOf(e)];
+    if (!module._web_chord_bound(shown, ...chord, box.open ? 1 : 0)) return;
     e.preventDefault();
-    if (!box.open) {
-      run('web_chord', [letter.charCodeAt(0), shiftOf(e)]);
-    } else if (!halted && shown >= 0) {
-      module._web_chord(shown, letter.charCodeAt(0), shiftOf(e));
-      frame();
-      speak();
-    }
+    if (!box.open) return run('web_chord', chord);
+    module._web_chord(shown, ...chord);
+    frame();
+    speak();
+    mirror();  // inert behind the box, but named anew
   });
 
   module = await createSpectrolab({ page });
@@ -486,30 +496,43 @@
     settled: () => !busy && !waiting && !box.open,
     halted: () => halted,
     // Every text the view shows now, drawn alone by the frame's own step on a canvas of its
-    // own, and how many of the pixels it inks fall outside the box its measure gives.
+    // own: how many of the pixels it inks fall outside the box its measure gives, and for a
+    // text with a halo, how far the halo's ink reaches beyond the text's on each side (left,
+    // top, right, bottom) beside the offset the frame draws it at.
     textInk: () => JSON.parse(module.UTF8ToString(module._web_texts(shown))).map((t) => {
       const margin = 24;
       const [left, top, width, height] = t.box;
-      const canvas = document.createElement('canvas');
-      canvas.width = width + 2 * margin;
-      canvas.height = height + 2 * margin;
-      const frame = ctx;
-      ctx = canvas.getContext('2d', { willReadFrequently: true });
-      ctx.fillStyle = '#ffffff';
-      ctx.fillRect(0, 0, canvas.width, canvas.height);
-      ctx.translate(margin - left, margin - top);
-      for (const [line, x, baseline] of t.lines) if (line) page.text(line, x, baseline, t.em, t.bold, 0);
-      const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-      ctx = frame;
-      let outside = 0;
-      for (let y = 0; y < canvas.height; y++)
-        for (let x = 0; x < canvas.width; x++) {
-          const i = (y * canvas.width + x) * 4;
-          const inked = pixels[i] !== 255 || pixels[i + 1] !== 255 || pixels[i + 2] !== 255;
-          const inside = x >= margin && x < margin + width && y >= margin && y < margin + height;
-          if (inked && !inside) outside++;
-        }
-      return { text: t.text, outside };
+      const inked = (halo) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = width + 2 * margin;
+        canvas.height = height + 2 * margin;
+        const frame = ctx;
+        ctx = canvas.getContext('2d', { willReadFrequently: true });
+        ctx.fillStyle = '#fe01fe';  // neither the text's black nor a halo's colour
+        ctx.fillRect(0, 0, canvas.width, canvas.height);
+        ctx.translate(margin - left, margin - top);
+        for (const [line, x, baseline] of t.lines) if (line) page.text(line, x, baseline, t.em, t.bold, 0, halo, t.off);
+        const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        ctx = frame;
+        let outside = 0;
+        const extent = [Infinity, Infinity, -Infinity, -Infinity];
+        for (let y = 0; y < canvas.height; y++)
+          for (let x = 0; x < canvas.width; x++) {
+            const i = (y * canvas.width + x) * 4;
+            if (pixels[i] === 254 && pixels[i + 1] === 1 && pixels[i + 2] === 254) continue;
+            const inside = x >= margin && x < margin + width && y >= margin && y < margin + height;
+            if (!inside) outside++;
+            extent[0] = Math.min(extent[0], x);
+            extent[1] = Math.min(extent[1], y);
+            extent[2] = Math.max(extent[2], x);
+            extent[3] = Math.max(extent[3], y);
+          }
+        return { outside, extent };
+      };
+      const plain = inked(-1);
+      const ringed = t.halo === null ? null : inked(t.halo).extent;
+      const beyond = ringed && ringed.map((v, i) => (i < 2 ? plain.extent[i] - v : v - plain.extent[i]));
+      return { text: t.text, outside: plain.outside, halo: ringed && { beyond, off: t.off } };
     }),
   };
 })();

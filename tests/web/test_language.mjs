@@ -68,9 +68,14 @@ await run('language-switch', async (page) => {
   }
   await pressAt(page, 640, 512);
 
-  // The lamp, the prism, a reading of the upper window; the prism a second time: a box.
+  // The lamp, the prism, the telescope right to 2 (the first face), the cross image
+  // levelled by screw a and raised by the elevation screw, and a reading of the upper
+  // window; the prism a second time: a box.
   await pressAt(page, 180, 380);
   await pressAt(page, 148, 156);
+  for (const [x, y] of [[636, 404], [632, 304], [588, 224], [536, 172]]) await pressAt(page, x, y, 'right');
+  for (const [[x, y], n] of [[[284, 508], 5], [[484, 216], 6]])
+    for (let i = 0; i < n; i++) await pressAt(page, x, y, 'right');
   await page.mouse.move(364, 308);
   await pressAt(page, 364, 308);
   await page.mouse.move(148, 156);
