@@ -1,11 +1,12 @@
 // The page's language: ?lang= chooses it, else the browser's first language by the locale
 // rule; the document's language, the tab's title and the screen reader's names follow it.
-// The switch changes it while the experiment runs, by the mouse on the title and by
-// Ctrl+L on the bench with the prism on and a box open: the box keeps what it says, the
+// The switch changes it while the experiment runs: on the title by the mouse, a screen
+// reader's click and Ctrl+L, on the bench by the keys, and by Ctrl+L on the bench with the
+// prism on and a box open: the box keeps what it says, the
 // bench behind it is told anew, the next box comes in the new language, and the state and
 // the kept notebook stay as they were.
 import { pathToFileURL } from 'node:url';
-import { PAGE, answerBox, boxShown, fail, open, pressAt, run, settled, state, waitUntil } from './lib.mjs';
+import { PAGE, answerBox, boxShown, fail, open, pressAt, pressKeys, run, settled, state, waitUntil } from './lib.mjs';
 
 const expect = (what, got, wanted) => {
   if (JSON.stringify(got) !== JSON.stringify(wanted))
@@ -14,8 +15,9 @@ const expect = (what, got, wanted) => {
 
 // What the page shows of its language, beside the bench's own state.
 const SPOKEN = {
-  zh: { tag: 'zh-CN', title: '分光计的调节和使用', start: '开始', lamp: '汞灯开关' },
-  en: { tag: 'en', title: 'Adjusting and Using a Spectrometer', start: 'Start', lamp: 'Mercury lamp switch' },
+  zh: { tag: 'zh-CN', title: '分光计的调节和使用', start: '开始', lamp: '汞灯开关', switch: '语言：中文' },
+  en: { tag: 'en', title: 'Adjusting and Using a Spectrometer', start: 'Start', lamp: 'Mercury lamp switch',
+    switch: 'Language: English' },
 };
 const spoken = (page) => page.evaluate(() => ({
   tag: document.documentElement.lang,
@@ -61,12 +63,24 @@ const keptNotebook = (page) => page.evaluate(() => localStorage.getItem('spectro
 
 await run('language-switch', async (page) => {
   const errors = await open(page);
-  // The switch on the title, by the mouse, and back.
-  for (const lang of ['en', 'zh']) {
-    await pressAt(page, 275, 175);
-    await expectSpoken(page, lang, `the title's switch to ${lang}`);
+  // The switch on the title by the mouse, a screen reader's click and Ctrl+L, and on the
+  // bench by the keys of its focus order; each from the language the one before left.
+  const focused = () => page.evaluate(() => document.activeElement.getAttribute('aria-label'));
+  const WAYS = [
+    ['the mouse on the title', 'en', () => pressAt(page, 267, 182)],
+    ['a reader\'s click on the title', 'zh', () => page.locator(`#parts [aria-label="${SPOKEN.en.switch}"]`).evaluate((e) => e.click())],
+    ['Ctrl+L on the title', 'en', () => pressKeys(page, 'Control+L')],
+    ['Tab and Enter on the bench', 'zh', async () => {
+      await pressAt(page, 640, 512);
+      for (let i = 0; i < 20 && (await focused()) !== SPOKEN.en.switch; i++) await pressKeys(page, 'Tab');
+      await pressKeys(page, 'Enter');
+    }],
+  ];
+  for (const [way, lang, use] of WAYS) {
+    await use();
+    await waitUntil(way, async () => (await state(page)).language === lang);
+    await expectSpoken(page, lang, `the switch by ${way}`);
   }
-  await pressAt(page, 640, 512);
 
   // The lamp, the prism, the telescope right to 2 (the first face), the cross image
   // levelled by screw a and raised by the elevation screw, and a reading of the upper
