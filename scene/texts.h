@@ -108,9 +108,12 @@ struct Texts {
   Around lineOnHair;     // a colour
   Around linesInField;   // a list of colours
 
-  // The magnified vernier windows' names.
+  // The vernier windows' names, as the notebook's formulas write them.
   Text upperVernier;
   Text lowerVernier;
+  // And as the magnifier writes them down the lens's narrow side, a character a line.
+  Text upperLens;
+  Text lowerLens;
 
   // The lab notebook: its title, its buttons, the line it shows while empty, and the
   // headings of what is written in it.

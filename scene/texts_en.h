@@ -13,17 +13,14 @@ inline constexpr Texts kEnglish{
     .instructions =
         "1. Switch on the mercury lamp and put the prism on the prism table.\r\n"
         "\r\n"
-        "2. Turn levelling screws a and b until the cross images from both faces stand at "
-        "the same height on the reticle.\r\n"
+        "2. Turn levelling screws a and b until the two faces' cross images stand level.\r\n"
         "\r\n"
-        "3. Then turn the telescope elevation screw until the cross image meets the upper "
-        "crossing of the cross-hairs.\r\n"
+        "3. Turn the telescope elevation screw until the cross image meets the upper "
+        "crossing.\r\n"
         "\r\n"
-        "4. Measure the apex angle by autocollimation: turn the telescope to each face in "
-        "turn and read its angle in both vernier windows.\r\n"
+        "4. Measure the apex angle by autocollimation, reading both verniers at each face.\r\n"
         "\r\n"
-        "5. Put on the grating and set the slit width until a sharp image of the vertical "
-        "slit shows in the field of view, free of parallax.\r\n",
+        "5. Put on the grating; set the slit width for a sharp, parallax-free slit image.\r\n",
     .clickToStart = "Click anywhere to start",
     .lampOn = "Lamp on",
     .lampOff = "Lamp off",
@@ -101,6 +98,8 @@ inline constexpr Texts kEnglish{
 
     .upperVernier = "Upper vernier",
     .lowerVernier = "Lower vernier",
+    .upperLens = "UP",
+    .lowerLens = "LOW",
 
     .notebook = "Lab notebook",
     .clearNotebook = "Clear",

@@ -93,6 +93,8 @@ inline constexpr Texts kChinese{
 
     .upperVernier = "上游标",
     .lowerVernier = "下游标",
+    .upperLens = "上游标",
+    .lowerLens = "下游标",
 
     .notebook = "实验记录",
     .clearNotebook = "清空",

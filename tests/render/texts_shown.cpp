@@ -18,9 +18,12 @@ std::vector<std::string> everyReading() {
   return readings;
 }
 
-std::vector<ShownText> everyTextShown() {
-  std::vector<ShownText> shown;
+namespace {
+
+// In the language that shows now.
+void textsShownNow(std::vector<ShownText>& shown) {
   testing_support::Bench b;
+  const std::string language(scene::text::current().code);
   const std::vector<std::string> readings = everyReading();
   for (const forms::Window* window : {&b.lab.titleWindow, &b.window})
     for (const auto& c : window->controls()) {
@@ -35,26 +38,41 @@ std::vector<ShownText> everyTextShown() {
                                     .rect = label->rect,
                                     .caption = caption,
                                     .font = label->font,
-                                    .colour = label->foreColour};
+                                    .colour = label->foreColour,
+                                    .halo = label->halo};
         std::vector<forms::Item> items;
         forms::Label(row).draw(window->layout(), items);
         for (forms::Item& item : items)
-          shown.push_back({c->displayName(), std::get<forms::TextItem>(item), label->rect});
+          shown.push_back({language + " " + c->displayName(), std::get<forms::TextItem>(item), label->rect});
       }
     }
   const auto keep = [&](const char* where, const forms::Overlay& overlay) {
     std::vector<forms::Item> items;
     overlay.draw(items);
     for (forms::Item& item : items)
-      if (auto* t = std::get_if<forms::TextItem>(&item)) shown.push_back({where, *t, {}});
+      if (auto* t = std::get_if<forms::TextItem>(&item)) shown.push_back({language + " " + where, *t, {}});
   };
+  keep("the language switch", b.lab.languageFace);
+  keep("the title's language switch", b.program.title.languageFace);
   keep("the empty notebook", b.lab.notebookPage);
+  keep("the two ways of working", b.lab.freeView);
   EXPECT_TRUE(b.recordTheWholeExperiment());
   keep("the notebook", b.lab.notebookPage);
   for (const forms::Label* window : {&b.lab.upperVernier, &b.lab.lowerVernier}) {
     b.hover(*window);
     keep("the magnifier", b.lab.magnifier);
   }
+}
+
+}  // namespace
+
+std::vector<ShownText> everyTextShown() {
+  std::vector<ShownText> shown;
+  for (const scene::text::Language language : scene::text::kLanguages) {
+    scene::text::setLanguage(language);
+    textsShownNow(shown);
+  }
+  scene::text::setLanguage(scene::text::Language::Chinese);
   return shown;
 }
 

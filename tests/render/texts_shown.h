@@ -1,6 +1,6 @@
-// Every text either window can show, as the core lays it out: each caption in every
-// wording it can take, the notebook's page empty and with the whole experiment written
-// down, and the magnifier over either vernier window.
+// Every text either window can show, as the core lays it out, in each language: each
+// caption in every wording it can take, the switches' faces, the notebook's page empty and
+// with the whole experiment written down, and the magnifier over either vernier window.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,7 @@
 namespace render_support {
 
 struct ShownText {
-  std::string where;  // the control or view that shows it
+  std::string where;  // the language's code, and the control or view that shows it
   forms::TextItem text;
   std::optional<forms::Rect> control;  // a caption's label
 };

@@ -53,8 +53,8 @@ TEST_P(MagnifierInWords, ShowsTheWindowUnderThePointerWhileItReads) {
     std::string_view name;
   };
   const Case cases[] = {
-      {bench::VernierWindow::Upper, {28, 44}, scene::text::current().upperVernier},
-      {bench::VernierWindow::Lower, {208, 46}, scene::text::current().lowerVernier},
+      {bench::VernierWindow::Upper, {28, 44}, scene::text::current().upperLens},
+      {bench::VernierWindow::Lower, {208, 46}, scene::text::current().lowerLens},
   };
   for (const Case& c : cases) {
     b.hover(c.window == bench::VernierWindow::Upper ? b.lab.upperVernier : b.lab.lowerVernier);
