@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+#include "scene/texts.h"
+
 namespace web {
 
 namespace {
@@ -37,6 +39,7 @@ std::string fingerprint(const bench::LabBench& lab) {
   out += std::to_string(lab.titleWindow.visible());
   out += ",\"benchShown\":";
   out += std::to_string(lab.window.visible());
+  out += ",\"language\":" + quoted(std::string(scene::text::current().code));
   const std::pair<const char*, double> variables[] = {
       {"telescopePosition", lab.telescopePosition},
       {"firstFaceX", lab.firstFaceX},
@@ -119,6 +122,10 @@ class Describe {
     numbers({t.font.points, double(t.font.bold), double(t.colour)});
     word("ink");
     rect(t.ink);
+    if (t.halo) {
+      word("halo");
+      numbers({double(*t.halo)});
+    }
     for (const forms::TextLine& line : t.lines) {
       word("|");
       word(line.text);
@@ -174,6 +181,13 @@ std::string textSteps(const forms::DisplayList& list, const forms::Device& devic
     numbers({device.em(text->font)});
     out += ",\"bold\":";
     numbers({double(text->font.bold)});
+    out += ",\"halo\":";
+    if (text->halo)
+      numbers({double(*text->halo)});
+    else
+      out += "null";
+    out += ",\"off\":";
+    numbers({double(forms::haloOffset(device.scale()))});
     out += ",\"box\":[";
     numbers({double(box.x), double(box.y), double(box.width), double(box.height)});
     out += "],\"lines\":[";

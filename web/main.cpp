@@ -3,6 +3,7 @@
 // asks for frames; everything it draws comes from the windows' drawing lists.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <variant>
 #include <string>
@@ -59,9 +60,14 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 extern "C" {
 
 // The bench loads and puts up the title window, with the notebook the page kept, if any;
-// one that cannot be taken is set aside and the notebook starts empty.
-EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept) {
+// one that cannot be taken is set aside and the notebook starts empty. It speaks the
+// language the page's address asks for ("zh" or "en"), else the one the browser puts
+// first, by the rule a locale's name follows.
+EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept, const char* asked,
+                                    const char* browser) {
   Page& p = page();
+  p.program.speak(scene::text::languageCalled(asked).value_or(
+      scene::text::languageOfLocale(browser)));
   if (hasKept) {
     auto read = bench::readNotebookJson(kept);
     if (auto* notebook = std::get_if<optics::Notebook>(&read))
@@ -74,13 +80,11 @@ EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept) {
   p.program.start();
 }
 
-// What the page needs before the first frame, as JSON: its title, the picture under the
-// margins, the picture files with their natural widths, and the cursors with their hot
-// spots.
+// What the page needs before the first frame, as JSON: the picture under the margins, the
+// picture files with their natural widths, and the cursors with their hot spots.
 EMSCRIPTEN_KEEPALIVE const char* web_assets() {
   static std::string json;
-  json = "{\"title\":" + quoted(scene::text::current().experimentName) +
-         ",\"paper\":" + quoted(scene::benchWindow().background) + ",\"pictures\":{";
+  json = "{\"paper\":" + quoted(scene::benchWindow().background) + ",\"pictures\":{";
   const char* comma = "";
   for (const scene::Picture& picture : scene::pictures()) {
     json += comma + quoted(picture.key) + ":{\"file\":" +
@@ -96,7 +100,20 @@ EMSCRIPTEN_KEEPALIVE const char* web_assets() {
             ",\"x\":" + std::to_string(c.hotX) + ",\"y\":" + std::to_string(c.hotY) + "}";
     comma = ",";
   }
-  json += "],\"ok\":" + quoted(scene::text::current().ok) + "}";
+  json += "]}";
+  return json.c_str();
+}
+
+// The words the page itself shows in the language that shows now, as JSON: the document's
+// language tag, the tab's title, the message box's button, and what joins two things the
+// screen reader says in one breath.
+EMSCRIPTEN_KEEPALIVE const char* web_language() {
+  static std::string json;
+  const scene::text::Texts& words = scene::text::current();
+  const bool chinese = scene::text::language() == scene::text::Language::Chinese;
+  json = "{\"tag\":" + quoted(chinese ? "zh-CN" : words.code) +
+         ",\"title\":" + quoted(words.experimentName) + ",\"ok\":" + quoted(words.ok) +
+         ",\"joint\":" + quoted(words.clauseSeparator) + "}";
   return json.c_str();
 }
 
@@ -111,8 +128,19 @@ EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int bu
   view(id).mouse(static_cast<web::Mouse>(kind), x, y, buttons, shift);
 }
 
+// Whether a view's window binds a key chord (an upper-case letter and the shift mask);
+// while a message box is open, whether it is one the program hears behind the box.
+EMSCRIPTEN_KEEPALIVE int web_chord_bound(int id, int letter, int shift, int boxOpen) {
+  const auto shortcuts = id == kBenchView ? bench::benchShortcuts() : bench::titleShortcuts();
+  return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const bench::Shortcut& s) {
+    return s.letter == letter && s.shift == shift && (!boxOpen || s.whileBoxOpen);
+  });
+}
+
 // A key chord to the window of a view: on the bench, Ctrl+S and Ctrl+P are clicks on the
-// notebook's buttons. Like a press of the mouse it may show a message box.
+// notebook's buttons, and on both Ctrl+L is one on the switch between languages. Like a
+// press of the mouse it may show a message box; the chords heard behind an open box show
+// none.
 EMSCRIPTEN_KEEPALIVE void web_chord(int id, int letter, int shift) {
   windowOf(id).keyDown(char(letter), shift);
 }

@@ -26,8 +26,10 @@ EM_JS(void, page_gradient,
       (int ellipse, int x, int y, int w, int h, double x1, double y1, double x2, double y2,
        int from, int to),
       { Module.page.gradient(ellipse, x, y, w, h, x1, y1, x2, y2, from, to); });
-EM_JS(void, page_text, (const char* line, int x, int baseline, double em, int bold, int colour),
-      { Module.page.text(UTF8ToString(line), x, baseline, em, bold, colour); });
+EM_JS(void, page_text,
+      (const char* line, int x, int baseline, double em, int bold, int colour, int halo,
+       int haloOffset),
+      { Module.page.text(UTF8ToString(line), x, baseline, em, bold, colour, halo, haloOffset); });
 EM_JS(void, page_end, (), { Module.page.end(); });
 
 // The handler that shows the box waits here, its stack saved, until the box is closed.

@@ -23,8 +23,10 @@ void page_rectangle(int x, int y, int width, int height, int fill, int border, i
 // A smooth-edged rectangle or ellipse filled with a gradient along (x1, y1)-(x2, y2).
 void page_gradient(int ellipse, int x, int y, int width, int height, double x1, double y1,
                    double x2, double y2, int from, int to);
-// One line of text from x at its baseline, in the bundled face at `em` pixels.
-void page_text(const char* line, int x, int baseline, double em, int bold, int colour);
+// One line of text from x at its baseline, in the bundled face at `em` pixels; with a halo
+// colour (-1 for none), first drawn in it `haloOffset` pixels off in the eight directions.
+void page_text(const char* line, int x, int baseline, double em, int bold, int colour,
+               int haloColour, int haloOffset);
 void page_end();
 
 // Shows a modal box in the page and returns once it is closed.

@@ -46,7 +46,7 @@
   function ask(prompt, title, error, yes, other) {
     box.querySelector('h1').textContent = title;
     box.querySelector('p').textContent = prompt;
-    said.textContent = `${title}：${prompt}`;
+    said.textContent = `${title}${words.joint}${prompt}`;
     box.className = error ? 'error' : '';
     yesButton.hidden = yes === null;
     yesButton.textContent = yes || '';
@@ -60,7 +60,8 @@
   const said = document.getElementById('said');
 
   let module = null;
-  let info = null;       // what the program says about its pictures, cursors and texts
+  let info = null;       // what the program says about its pictures and cursors
+  let words = null;      // the page's own words in the language that shows (web_language)
   let shown = -1;        // the view that shows
   let whole = true;      // the next frame draws everything
   let busy = false;      // a handler runs, or waits for its message box
@@ -174,11 +175,19 @@
       else ctx.rect(x, y, width, height);
       ctx.fill();
     },
-    // A line the program laid out, from x at its baseline.
-    text(line, x, baseline, em, bold, rgb) {
+    // A line the program laid out, from x at its baseline; with a halo (a colour, or -1
+    // for none), first drawn in the halo's colour `off` pixels away in each of the eight
+    // directions, so that it reads on any background.
+    text(line, x, baseline, em, bold, rgb, halo = -1, off = 1) {
       ctx.font = (bold ? 'bold ' : '') + em + 'px SpectroSong';
-      ctx.fillStyle = colour(rgb);
       ctx.textBaseline = 'alphabetic';
+      if (halo >= 0) {
+        ctx.fillStyle = colour(halo);
+        for (const dx of [-off, 0, off])
+          for (const dy of [-off, 0, off])
+            if (dx || dy) ctx.fillText(line, x + dx, baseline + dy);
+      }
+      ctx.fillStyle = colour(rgb);
       ctx.fillText(line, x, baseline);
     },
     end() {
@@ -188,7 +197,7 @@
     // A modal box: nothing else in the page takes input until it is closed. It is read
     // out as it opens.
     box(prompt, title, error) {
-      return ask(prompt, title, error, null, info.ok);
+      return ask(prompt, title, error, null, words.ok);
     },
     // A question: its first answer does what is asked; the other one has the focus, and
     // Enter or Escape choose it. Resolves to 1 for the first.
@@ -220,7 +229,7 @@
       document.title = title;
       setTimeout(() => {
         window.print();
-        document.title = before;
+        if (document.title === title) document.title = before;
       });
     },
     keep(json) {
@@ -333,7 +342,7 @@
       const slider = part.amount !== null;
       set('role', !part.pressable ? 'img' : slider ? 'slider' : 'button');
       set('aria-label', part.name);
-      set('aria-description', slider || !part.value ? part.description : `${part.description}；${part.value}`);
+      set('aria-description', slider || !part.value ? part.description : `${part.description}${words.joint}${part.value}`);
       set('aria-valuenow', slider ? String(part.amount) : null);
       set('aria-valuetext', slider ? part.value : null);
       set('tabindex', part.pressable ? (part.focused ? '0' : '-1') : null);
@@ -356,7 +365,20 @@
     }
     frame();
     setCursor();
-    if (name !== 'web_mouse' || args[0] !== 2) mirror();  // a move changes no part's state
+    if (name !== 'web_mouse' || args[0] !== 2) {  // a move changes no part's state
+      speak();
+      mirror();
+    }
+  }
+  // The document's language, the tab's title and the names the page gives follow the
+  // language the program speaks now.
+  function speak() {
+    const now = JSON.parse(module.UTF8ToString(module._web_language()));
+    if (words && now.tag === words.tag) return;
+    words = now;
+    document.documentElement.lang = report.lang = words.tag;
+    document.title = words.title;
+    document.getElementById('app').setAttribute('aria-label', words.title);
   }
   function route(kind, e, buttons) {
     pointer = e;
@@ -415,19 +437,27 @@
   document.addEventListener('keyup', (e) => {
     if (!box.open && e.key === ' ' && keyOf(e) >= 0) run('web_key', [keyOf(e)]);
   });
-  // Ctrl+S and Ctrl+P are the notebook's save and print buttons, not the browser's own.
+  // The chords the window of the view binds (on the bench Ctrl+S and Ctrl+P, the
+  // notebook's save and print buttons, and on both Ctrl+L, the switch between languages)
+  // are the program's, not the browser's. The few the program hears behind an open box
+  // (the switch's) are taken at once: the box's handler waits with its stack saved, and
+  // nothing a chord does there shows a box, so the call returns without waiting; the box
+  // stays as it was, the view behind it is told anew.
   document.addEventListener('keydown', (e) => {
-    const letter = e.key.length === 1 ? e.key.toUpperCase() : '';
-    if (box.open || !(letter === 'S' || letter === 'P') || !e.ctrlKey) return;
+    const letter = /^Key([A-Z])$/.exec(e.code);
+    if (!letter || !module || shown < 0 || halted) return;
+    const chord = [letter[1].charCodeAt(0), shiftOf(e)];
+    if (!module._web_chord_bound(shown, ...chord, box.open ? 1 : 0)) return;
     e.preventDefault();
-    run('web_chord', [letter.charCodeAt(0), shiftOf(e)]);
+    if (!box.open) return run('web_chord', chord);
+    module._web_chord(shown, ...chord);
+    frame();
+    speak();
+    mirror();  // inert behind the box, but named anew
   });
 
   module = await createSpectrolab({ page });
   info = JSON.parse(module.UTF8ToString(module._web_assets()));
-  document.title = info.title;
-  okButton.textContent = info.ok;
-  document.getElementById('app').setAttribute('aria-label', info.title);
   for (const c of info.cursors) {
     const url = (file) => `url(data:image/png;base64,${assets.files[file]})`;
     const two = c.file.replace(/\.png$/, '@2x.png');
@@ -447,7 +477,10 @@
   } catch (e) {
     console.info(`spectrolab: no notebook is kept here (${e.message})`);
   }
-  module.ccall('web_start', null, ['number', 'string'], [kept === null ? 0 : 1, kept || '']);
+  // ?lang=zh or ?lang=en chooses the language; otherwise the browser's first one does.
+  module.ccall('web_start', null, ['number', 'string', 'string', 'string'],
+    [kept === null ? 0 : 1, kept || '', params.get('lang') || '', (navigator.languages || [])[0] || navigator.language || '']);
+  speak();
   if (params.get('mode') === 'free') module._web_free(bench);
   layout();
   setCursor();
@@ -463,30 +496,43 @@
     settled: () => !busy && !waiting && !box.open,
     halted: () => halted,
     // Every text the view shows now, drawn alone by the frame's own step on a canvas of its
-    // own, and how many of the pixels it inks fall outside the box its measure gives.
+    // own: how many of the pixels it inks fall outside the box its measure gives, and for a
+    // text with a halo, how far the halo's ink reaches beyond the text's on each side (left,
+    // top, right, bottom) beside the offset the frame draws it at.
     textInk: () => JSON.parse(module.UTF8ToString(module._web_texts(shown))).map((t) => {
       const margin = 24;
       const [left, top, width, height] = t.box;
-      const canvas = document.createElement('canvas');
-      canvas.width = width + 2 * margin;
-      canvas.height = height + 2 * margin;
-      const frame = ctx;
-      ctx = canvas.getContext('2d', { willReadFrequently: true });
-      ctx.fillStyle = '#ffffff';
-      ctx.fillRect(0, 0, canvas.width, canvas.height);
-      ctx.translate(margin - left, margin - top);
-      for (const [line, x, baseline] of t.lines) if (line) page.text(line, x, baseline, t.em, t.bold, 0);
-      const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-      ctx = frame;
-      let outside = 0;
-      for (let y = 0; y < canvas.height; y++)
-        for (let x = 0; x < canvas.width; x++) {
-          const i = (y * canvas.width + x) * 4;
-          const inked = pixels[i] !== 255 || pixels[i + 1] !== 255 || pixels[i + 2] !== 255;
-          const inside = x >= margin && x < margin + width && y >= margin && y < margin + height;
-          if (inked && !inside) outside++;
-        }
-      return { text: t.text, outside };
+      const inked = (halo) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = width + 2 * margin;
+        canvas.height = height + 2 * margin;
+        const frame = ctx;
+        ctx = canvas.getContext('2d', { willReadFrequently: true });
+        ctx.fillStyle = '#fe01fe';  // neither the text's black nor a halo's colour
+        ctx.fillRect(0, 0, canvas.width, canvas.height);
+        ctx.translate(margin - left, margin - top);
+        for (const [line, x, baseline] of t.lines) if (line) page.text(line, x, baseline, t.em, t.bold, 0, halo, t.off);
+        const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        ctx = frame;
+        let outside = 0;
+        const extent = [Infinity, Infinity, -Infinity, -Infinity];
+        for (let y = 0; y < canvas.height; y++)
+          for (let x = 0; x < canvas.width; x++) {
+            const i = (y * canvas.width + x) * 4;
+            if (pixels[i] === 254 && pixels[i + 1] === 1 && pixels[i + 2] === 254) continue;
+            const inside = x >= margin && x < margin + width && y >= margin && y < margin + height;
+            if (!inside) outside++;
+            extent[0] = Math.min(extent[0], x);
+            extent[1] = Math.min(extent[1], y);
+            extent[2] = Math.max(extent[2], x);
+            extent[3] = Math.max(extent[3], y);
+          }
+        return { outside, extent };
+      };
+      const plain = inked(-1);
+      const ringed = t.halo === null ? null : inked(t.halo).extent;
+      const beyond = ringed && ringed.map((v, i) => (i < 2 ? plain.extent[i] - v : v - plain.extent[i]));
+      return { text: t.text, outside: plain.outside, halo: ringed && { beyond, off: t.off } };
     }),
   };
 })();

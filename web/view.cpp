@@ -68,13 +68,16 @@ struct Executor {
                   rgb(fill.from), rgb(fill.to));
   }
 
-  // The lines the core laid out, each from the left of the box at its baseline.
+  // The lines the core laid out, each from the left of the box at its baseline; with a
+  // halo, ringed in its colour so many device pixels off (-1 for none).
   void operator()(const forms::TextItem& text) const {
     const int left = d.edgeX(text.rect.left);
+    const int halo = text.halo ? rgb(*text.halo) : -1;
+    const int off = forms::haloOffset(d.scale());
     for (std::size_t i = 0; i < text.lines.size(); ++i)
       if (!text.lines[i].text.empty())
         page_text(text.lines[i].text.c_str(), left, d.baseline(text, int(i)), d.em(text.font),
-                  text.font.bold, rgb(text.colour));
+                  text.font.bold, rgb(text.colour), halo, off);
   }
 };
 

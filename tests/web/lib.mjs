@@ -24,12 +24,13 @@ export function fail(message) {
 }
 
 // A browser with a profile of its own, removed again by close(); offline and running
-// scripts unless asked.
-export async function launch({ width = 1024, height = 768, dpr = 1, offline = true, javaScript = true } = {}) {
+// scripts unless asked, its languages (navigator.languages) Chinese unless asked.
+export async function launch({ width = 1024, height = 768, dpr = 1, offline = true, javaScript = true,
+  locale = 'zh-CN' } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'spectrolab-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS,
-    viewport: { width, height }, deviceScaleFactor: dpr, offline, javaScriptEnabled: javaScript,
+    viewport: { width, height }, deviceScaleFactor: dpr, offline, javaScriptEnabled: javaScript, locale,
   });
   const close = async () => {
     await context.close();

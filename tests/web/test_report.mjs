@@ -1,7 +1,7 @@
 // The notebook leaves the page: readings written down through real clicks; the print
 // button fills the print view, whose PDF (page.pdf, as "Save as PDF" makes it) holds every
 // reading and result; the save button downloads the readings as CSV with a hint how to get
-// the PDF; Ctrl+S and Ctrl+P act as the buttons; the clear button asks first; and the
+// the PDF, in each language, the same notebook after a switch; Ctrl+S and Ctrl+P act as the buttons; the clear button asks first; and the
 // notebook, kept in local storage, comes back in a page opened after the one that wrote it
 // was closed the moment a click recorded, and a damaged one is set aside.
 import { execFileSync } from 'node:child_process';
@@ -13,6 +13,26 @@ const TUI = { 8: [632, 336], 9: [621, 380], 10: [636, 404], 11: [636, 436], 12: 
 const UPPER = [364, 308];
 const SAVE = [896, 547], PRINT = [942, 547], CLEAR = [988, 547];
 const KEPT = 'spectrolab.notebook';
+
+// The papers of the same two readings in each language: what the print view's PDF holds,
+// the CSV's name and rows, and the hint beside the download.
+const PAPERS = [
+  {
+    lang: 'zh', tag: 'zh-CN', file: /^分光计实验记录-\d{4}-\d\d-\d\d\.csv$/, hint: '另存为 PDF',
+    pdf: ['分光计的调节和使用 实验报告', '光栅 左侧', '光栅 右侧', '54°21′', '234°15′', '28°44′',
+      '208°46′', '衍射角 θ绿 = (Δ上游标 + Δ下游标) / 4 = 12°46.5′',
+      '光栅常数 d = λ绿 / sin θ = 2.470 µm，即 404.9 条/mm', '姓名', '班级'],
+    rows: [['光栅', '左侧', '8', '绿', '54', '21', '234', '15'],
+      ['光栅', '右侧', '12', '绿', '28', '44', '208', '46']],
+  },
+  {
+    lang: 'en', tag: 'en', file: /^spectrometer-lab-notebook-\d{4}-\d\d-\d\d\.csv$/, hint: 'Save as PDF',
+    pdf: ['Adjusting and Using a Spectrometer: Lab Report', '54°21′', '234°15′', '28°44′', '208°46′',
+      'Grating spacing d = λ(green) / sin θ = 2.470 µm, i.e. 404.9 lines/mm', 'Name', 'Class'],
+    rows: [['Grating', 'Left', '8', 'green', '54', '21', '234', '15'],
+      ['Grating', 'Right', '12', 'green', '28', '44', '208', '46']],
+  },
+];
 
 const expect = (what, got, wanted) => {
   if (got !== wanted) fail(`${what}: ${JSON.stringify(got)}, expected ${JSON.stringify(wanted)}`);
@@ -58,45 +78,50 @@ await run('report', async (page, browser) => {
   const errors = await openBench(page);
   await recordGreen(page);
 
-  // --- The print button: the print view as a PDF, read back. ---
-  await press(page, PRINT);
-  await waitUntil('the print dialog', async () => (await prints(page)) === 1);
-  if (!(await page.evaluate(() => document.getElementById('report').textContent.length))) fail('the print view is empty');
-  fs.mkdirSync(OUT, { recursive: true });
-  const pdf = path.join(OUT, 'report.pdf');
-  await page.pdf({ path: pdf, format: 'A4', printBackground: true });
-  const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' });
-  expect('pages', execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1], '1');
-  for (const wanted of ['分光计的调节和使用 实验报告', '光栅 左侧', '光栅 右侧', '54°21′', '234°15′',
-    '28°44′', '208°46′', '衍射角 θ绿 = (Δ上游标 + Δ下游标) / 4 = 12°46.5′',
-    '光栅常数 d = λ绿 / sin θ = 2.470 µm，即 404.9 条/mm', '姓名', '班级'])
-    if (!text.includes(wanted)) fail(`the print view's PDF lacks '${wanted}'`);
-  execFileSync('pdftoppm', ['-r', '60', '-png', '-singlefile', pdf, path.join(OUT, 'report')]);
-  // On the screen the bench stays; the print view shows on paper only.
-  expect('the print view on the screen', await page.evaluate(() => getComputedStyle(document.getElementById('report')).display), 'none');
+  // --- The same notebook's papers in each language, the second after Ctrl+L: the print
+  //     button's view as a PDF, read back; the save button's CSV, and the hint. ---
+  for (const papers of PAPERS) {
+    if (papers.lang !== 'zh') await page.keyboard.press('Control+L');
+    await settled(page);
+    const printed = (await prints(page)) + 1;
+    await press(page, PRINT);
+    await waitUntil('the print dialog', async () => (await prints(page)) === printed);
+    if (!(await page.evaluate(() => document.getElementById('report').textContent.length))) fail('the print view is empty');
+    expect('the print view\'s language', await page.evaluate(() => document.getElementById('report').lang), papers.tag);
+    fs.mkdirSync(OUT, { recursive: true });
+    const pdf = path.join(OUT, `report-${papers.lang}.pdf`);
+    await page.pdf({ path: pdf, format: 'A4', printBackground: true });
+    const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+    expect('pages', execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1], '1');
+    for (const wanted of papers.pdf)
+      if (!text.includes(wanted)) fail(`the print view's PDF (${papers.lang}) lacks '${wanted}'`);
+    execFileSync('pdftoppm', ['-r', '60', '-png', '-singlefile', pdf, path.join(OUT, `report-${papers.lang}`)]);
+    // On the screen the bench stays; the print view shows on paper only.
+    expect('the print view on the screen', await page.evaluate(() => getComputedStyle(document.getElementById('report')).display), 'none');
 
-  // --- The save button: the CSV downloaded, and the hint. ---
-  const [download] = await Promise.all([page.waitForEvent('download'), press(page, SAVE)]);
-  if (!/^分光计实验记录-\d{4}-\d\d-\d\d\.csv$/.test(download.suggestedFilename()))
-    fail(`the CSV is offered as ${download.suggestedFilename()}`);
-  const csv = fs.readFileSync(await download.path());
-  expect('the byte-order mark', csv.subarray(0, 3).toString('hex'), 'efbbbf');
-  const rows = csv.toString('utf8').slice(1).trim().split('\r\n').map((line) => line.split(','));
-  expect('the CSV', JSON.stringify(rows.slice(1)), JSON.stringify([
-    ['光栅', '左侧', '8', '绿', '54', '21', '234', '15'],
-    ['光栅', '右侧', '12', '绿', '28', '44', '208', '46']]));
-  const hint = await page.evaluate(() => document.getElementById('hint').className === 'shown' &&
-    document.getElementById('hint').textContent);
-  if (!hint || !hint.includes('另存为 PDF')) fail(`the hint says ${JSON.stringify(hint)}`);
+    const [download] = await Promise.all([page.waitForEvent('download'), press(page, SAVE)]);
+    if (!papers.file.test(download.suggestedFilename()))
+      fail(`the CSV is offered as ${download.suggestedFilename()}`);
+    const csv = fs.readFileSync(await download.path());
+    expect('the byte-order mark', csv.subarray(0, 3).toString('hex'), 'efbbbf');
+    const rows = csv.toString('utf8').slice(1).trim().split('\r\n').map((line) => line.split(','));
+    expect(`the CSV (${papers.lang})`, JSON.stringify(rows.slice(1)), JSON.stringify(papers.rows));
+    const hint = await page.evaluate(() => document.getElementById('hint').className === 'shown' &&
+      document.getElementById('hint').textContent);
+    if (!hint || !hint.includes(papers.hint)) fail(`the hint says ${JSON.stringify(hint)}`);
+  }
+  await page.keyboard.press('Control+L');  // back to Chinese
+  await settled(page);
 
   // --- Ctrl+S and Ctrl+P are the buttons, not the browser's. ---
   const [again] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+s')]);
-  expect('Ctrl+S downloads', again.suggestedFilename(), download.suggestedFilename());
+  if (!PAPERS[0].file.test(again.suggestedFilename())) fail(`Ctrl+S downloads ${again.suggestedFilename()}`);
   await page.evaluate(() => {
     document.getElementById('report').textContent = '';
   });
+  const printed = (await prints(page)) + 1;
   await page.keyboard.press('Control+p');
-  await waitUntil('Ctrl+P prints', async () => (await prints(page)) === 2);
+  await waitUntil('Ctrl+P prints', async () => (await prints(page)) === printed);
   if (!(await page.evaluate(() => document.getElementById('report').textContent.length))) fail('Ctrl+P left the print view empty');
 
   // --- The clear button asks; Enter chooses the other answer and keeps everything. ---

@@ -4,7 +4,8 @@
 // real mouse events in headless chromium at zoom 1.
 //
 // The page names its bench number (?bench=SEED), so that a switch to free measurement draws
-// the same bench on both sides; the first seed runs again in free measurement.
+// the same bench on both sides; the first seed runs again in free measurement. Every run
+// is made in each language, named to both sides (?lang= and --lang).
 //
 //   node tests/web/test_twin.mjs [SEED ...]     (WEB_TWIN_GESTURES per seed, default 300)
 import { execFileSync } from 'node:child_process';
@@ -27,14 +28,15 @@ function difference(a, b, where = '') {
   return null;
 }
 
-const runs = [...seeds.map((seed) => ({ seed, mode: '' })), { seed: seeds[0], mode: 'free' }];
-for (const { seed, mode } of runs) {
-  await run(`twin-seed-${seed}${mode ? '-' + mode : ''}`, async (page) => {
+const runs = [...seeds.map((seed) => ({ seed, mode: '' })), { seed: seeds[0], mode: 'free' }]
+  .flatMap((r) => ['zh', 'en'].map((lang) => ({ ...r, lang })));
+for (const { seed, mode, lang } of runs) {
+  await run(`twin-seed-${seed}${mode ? '-' + mode : ''}-${lang}`, async (page) => {
     const bench = String(Number(seed) % 10000);
-    const args = [seed, String(GESTURES), bench, ...(mode ? [mode] : [])];
+    const args = ['--lang', lang, seed, String(GESTURES), bench, ...(mode ? [mode] : [])];
     const lines = execFileSync(TWIN, args, { encoding: 'utf8', maxBuffer: 1 << 30 }).trim().split('\n');
     const expected = lines.map((l) => JSON.parse(l));
-    await open(page, `${pathToFileURL(PAGE).href}?bench=${bench}${mode ? '&mode=' + mode : ''}`);
+    await open(page, `${pathToFileURL(PAGE).href}?bench=${bench}&lang=${lang}${mode ? '&mode=' + mode : ''}`);
     // The bench opens with a press on the title window over bare bench, as in the core.
     await page.mouse.move(1000, 740);
     await page.mouse.down();

@@ -1,4 +1,4 @@
-// spectrolab-web-twin SEED COUNT [BENCH [free]]: the random gestures of the chaos sessions, on whole
+// spectrolab-web-twin [--lang zh|en] SEED COUNT [BENCH [free]]: the random gestures of the chaos sessions, on whole
 // pixels of the design area, as a student's mouse makes them (a press or a drag starts
 // with a move to its point) and as the page receives them; applied to the headless bench
 // and printed one JSON line a gesture: its steps, the message boxes they raised, and the
@@ -6,17 +6,20 @@
 //
 // BENCH is the page's bench number (the number a bench the student switches to is drawn
 // from), and with "free" the session starts in free measurement on it, as the page does
-// with ?bench=BENCH&mode=free.
+// with ?bench=BENCH&mode=free. --lang names the language the bench speaks, as ?lang= does
+// in the page; Chinese, the program's own, without it.
 //
 // A message box or a question takes the mouse from the bench: the steps of a gesture after the one that
 // raised a box never reach it, in the page as on the desktop.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "chaos.h"
 #include "driver/driver.h"
+#include "scene/texts.h"
 #include "web/fingerprint.h"
 
 namespace {
@@ -42,10 +45,17 @@ std::string quoted(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 5) {
-    std::fprintf(stderr, "usage: spectrolab-web-twin SEED COUNT [BENCH [free]]\n");
+  std::optional<scene::text::Language> language = scene::text::Language::Chinese;
+  if (argc > 2 && std::string(argv[1]) == "--lang") {
+    language = scene::text::languageCalled(argv[2]);
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc < 3 || argc > 5 || !language) {
+    std::fprintf(stderr, "usage: spectrolab-web-twin [--lang zh|en] SEED COUNT [BENCH [free]]\n");
     return 2;
   }
+  scene::text::setLanguage(*language);
   const auto seed = std::strtoull(argv[1], nullptr, 0);
   const long count = std::strtol(argv[2], nullptr, 0);
 
