@@ -84,6 +84,16 @@ int main(int argc, char** argv) {
 
   QString error;
   app::PictureBook pictures;
+  // The title's pictures decode on a thread of their own while the rest is set up, at the
+  // scale the bench fitted to this screen will need.
+  {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenZoom = zoom.viewport(QSizeF(screen->availableGeometry().size()),
+                                            app::designSize(scene::benchWindow()))
+                                  .zoom;
+    pictures.decodeAhead(scene::titleWindow(),
+                         app::pictureScale(screenZoom, screen->devicePixelRatio()));
+  }
   if (!pictures.load(&error)) {
     std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
     return 3;

@@ -124,8 +124,8 @@ class Display {
  private:
   uint32_t pidOf(xcb_window_t window) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr);
     uint32_t pid = 0;
     if (reply && xcb_get_property_value_length(reply) == 4)
       pid = *static_cast<uint32_t*>(xcb_get_property_value(reply));
@@ -186,7 +186,8 @@ bool startOnce(Display& display, const Program& p, const std::string& floorSize,
   run.peakMb = double(usage.ru_maxrss) / 1024.0;
   char text[64] = {};
   fcntl(fds[0], F_SETFL, O_NONBLOCK);
-  if (read(fds[0], text, sizeof text - 1) > 0) run.insideMs = double(std::atoll(text) - start) / 1e6;
+  if (read(fds[0], text, sizeof text - 1) > 0)
+    run.insideMs = double(std::atoll(text) - start) / 1e6;
   close(fds[0]);
   if (!ok) std::fprintf(stderr, "perf_outside: %s: no window painted\n", p.name.c_str());
   return ok;
@@ -227,8 +228,10 @@ int main(int argc, char** argv) {
     p.painted = run.last;
     if (i == 1) floorSize = std::to_string(run.width) + "x" + std::to_string(run.height);
     if (run.first == run.last)
-      std::fprintf(stderr, "perf_outside: %s: its centre shows %06x before and after the paint; "
-                   "the figures for it are the map's\n", p.name.c_str(), run.last);
+      std::fprintf(stderr,
+                   "perf_outside: %s: its centre shows %06x before and after the paint; "
+                   "the figures for it are the map's\n",
+                   p.name.c_str(), run.last);
   }
 
   for (int r = 0; r < runs; ++r)
@@ -249,14 +252,16 @@ int main(int argc, char** argv) {
       std::fclose(out);
     }
 
-  std::printf("start-up seen from outside, %s, window %s device pixels, median of %d runs each, "
-              "alternating\n", label.c_str(), floorSize.c_str(), runs);
+  std::printf(
+      "start-up seen from outside, %s, window %s device pixels, median of %d runs each, "
+      "alternating\n",
+      label.c_str(), floorSize.c_str(), runs);
   std::printf("  %-12s %9s %11s %8s %13s %8s %10s %8s\n", "program", "map ms", "painted ms",
               "x floor", "in-process ms", "x floor", "peak MB", "- floor");
   for (const Program& p : programs)
     std::printf("  %-12s %9.1f %11.1f %8.2f %13.1f %8.2f %10.1f %+8.1f\n", p.name.c_str(),
                 median(p.mapMs), median(p.paintMs), median(p.paintMs) / median(floor.paintMs),
-                median(p.insideMs), median(p.insideMs) / median(floor.insideMs),
-                median(p.peakMb), median(p.peakMb) - median(floor.peakMb));
+                median(p.insideMs), median(p.insideMs) / median(floor.insideMs), median(p.peakMb),
+                median(p.peakMb) - median(floor.peakMb));
   return 0;
 }
