@@ -116,7 +116,7 @@ class PartAccessible final : public QAccessibleInterface,
 class FormAccessible final : public QAccessibleWidget {
  public:
   FormAccessible(FormWidget& widget, bench::Program& program)
-      : QAccessibleWidget(&widget, QAccessible::Client, qstr(scene::text::kExperimentName)) {
+      : QAccessibleWidget(&widget, QAccessible::Client, qstr(scene::text::current().experimentName)) {
     const std::size_t count = bench::readParts(program, widget.window()).size();
     for (std::size_t i = 0; i < count; ++i) {
       auto* part = new PartAccessible(widget, program, i);
@@ -126,7 +126,7 @@ class FormAccessible final : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? qstr(scene::text::kExperimentName) : QAccessibleWidget::text(t);
+    return t == QAccessible::Name ? qstr(scene::text::current().experimentName) : QAccessibleWidget::text(t);
   }
   int childCount() const override { return int(parts_.size()); }
   QAccessibleInterface* child(int index) const override {

@@ -123,10 +123,10 @@ bench::ReportTime DesktopPaperwork::now() const {
 
 void DesktopPaperwork::save(const bench::Report& report, std::string_view readingsCsv) {
   const bench::ReportTime time = now();
-  const QString pdfFilter = qstr(text::kPdfFiles), csvFilter = qstr(text::kCsvFiles);
+  const QString pdfFilter = qstr(text::current().pdfFiles), csvFilter = qstr(text::current().csvFiles);
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  QFileDialog dialog(dialogParent(), qstr(text::kSaveTitle), folder);
+  QFileDialog dialog(dialogParent(), qstr(text::current().saveTitle), folder);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters({pdfFilter, csvFilter});
@@ -152,7 +152,7 @@ void DesktopPaperwork::save(const bench::Report& report, std::string_view readin
   else
     error = writeAtomically(path, bytes);
   if (error)
-    runtime_.MsgBox(failure(text::kSaveFailed, path, *error).toStdString(), text::kSaveTitle);
+    runtime_.MsgBox(failure(text::current().saveFailed, path, *error).toStdString(), text::current().saveTitle);
 }
 
 void DesktopPaperwork::print(const bench::Report& report) {
@@ -169,9 +169,9 @@ void DesktopPaperwork::print(const bench::Report& report) {
     const QString where =
         printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     runtime_.MsgBox(
-        failure(text::kPrintFailed, where, QStringLiteral("the printer refused the page"))
+        failure(text::current().printFailed, where, QStringLiteral("the printer refused the page"))
             .toStdString(),
-        text::kPrintReport);
+        text::current().printReport);
   }
 }
 

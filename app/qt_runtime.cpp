@@ -149,7 +149,7 @@ int QtRuntime::showBox(QMessageBox::Icon icon, std::string_view title, std::stri
 }
 
 void QtRuntime::MsgBox(std::string_view prompt, std::string_view title) {
-  showBox(QMessageBox::NoIcon, title, prompt, {scene::text::kOk});
+  showBox(QMessageBox::NoIcon, title, prompt, {scene::text::current().ok});
 }
 
 bool QtRuntime::ask(std::string_view prompt, std::string_view title, std::string_view yes,
@@ -239,7 +239,7 @@ void QtRuntime::followScreen(bool resized) {
 }
 
 void QtRuntime::reportFailure(std::string_view message) {
-  showBox(QMessageBox::Critical, scene::text::kErrorTitle, message, {scene::text::kOk});
+  showBox(QMessageBox::Critical, scene::text::current().errorTitle, message, {scene::text::current().ok});
   for (const auto& entry : widgets_) entry.second->hide();
   QCoreApplication::exit(1);
 }

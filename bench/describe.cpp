@@ -27,14 +27,14 @@ constexpr double kNear = 50;
 std::string_view colourName(optics::MercuryLine line) {
   switch (line) {
     case optics::MercuryLine::Violet436:
-      return text::kViolet;
+      return text::current().violet;
     case optics::MercuryLine::Green546:
-      return text::kGreen;
+      return text::current().green;
     case optics::MercuryLine::Yellow577:
     case optics::MercuryLine::Yellow579:
       break;
   }
-  return text::kYellow;
+  return text::current().yellow;
 }
 
 std::string describeFieldOfView(const LabBench& b) {
@@ -43,7 +43,7 @@ std::string describeFieldOfView(const LabBench& b) {
     const double x = (b.crossHorizontal.X1 + b.crossHorizontal.X2) / 2.0;
     const bool onCrossing = std::fabs(x - optics::kHair) < kNear &&
                             std::fabs(b.crossHorizontal.Y1 - optics::kUpperHair) < kNear;
-    said.emplace_back(onCrossing ? text::kCrossOnUpperCrossing : text::kCrossOffUpperCrossing);
+    said.emplace_back(onCrossing ? text::current().crossOnUpperCrossing : text::current().crossOffUpperCrossing);
   }
 
   // The colours seen, each once, from the left; and the one on the hair, where a line is.
@@ -60,16 +60,16 @@ std::string describeFieldOfView(const LabBench& b) {
     const std::string_view name = colourName(line);
     if (line == hair) onHair = name;
     if (colours.find(name) != std::string::npos) continue;
-    if (!colours.empty()) colours += text::kListSeparator;
+    if (!colours.empty()) colours += text::current().listSeparator;
     colours += name;
   }
   if (onHair) said.push_back(text::lineOnHairText(*onHair));
   if (!colours.empty()) said.push_back(text::linesInFieldText(colours));
-  if (b.slitImage.Visible) said.emplace_back(text::kSlitImageInField);
-  if (colours.empty() && !b.slitImage.Visible) said.emplace_back(text::kNoLinesInField);
+  if (b.slitImage.Visible) said.emplace_back(text::current().slitImageInField);
+  if (colours.empty() && !b.slitImage.Visible) said.emplace_back(text::current().noLinesInField);
 
   std::string all;
-  for (const std::string& s : said) (all += all.empty() ? std::string_view() : text::kClauseSeparator) += s;
+  for (const std::string& s : said) (all += all.empty() ? std::string_view() : text::current().clauseSeparator) += s;
   return all;
 }
 
@@ -77,8 +77,8 @@ std::vector<ReadPart> readParts(const Program& program, const forms::Window& win
   std::vector<ReadPart> parts;
   if (&window == &program.titleWindow) {
     const auto& controls = window.controls();
-    parts.push_back({text::kTitleName,
-                     std::string(text::kClickToStart),
+    parts.push_back({text::current().titleName,
+                     std::string(text::current().clickToStart),
                      {},
                      {},
                      controls.empty() ? nullptr : controls.front().get(),
@@ -91,14 +91,14 @@ std::vector<ReadPart> readParts(const Program& program, const forms::Window& win
   for (std::size_t i = 0; i < order.size(); ++i) {
     const FocusStop& stop = order[i];
     const forms::Control* part = stop.standing(lab);
-    ReadPart read{stop.name, std::string(stop.hint),          {},  {},
+    ReadPart read{stop.name(), std::string(stop.hint()),          {},  {},
                   nullptr,   lab.keyboard.focusedStop() == i, true};
     if (stop.value) read.value = stop.value(lab);
     if (stop.amount) read.amount = stop.amount(lab);
     if (part && lab.window.reachablePoint(*part)) read.shown = part;
     parts.push_back(std::move(read));
   }
-  parts.push_back({text::kFieldName, describeFieldOfView(lab), {}, {}, &lab.field, false, false});
+  parts.push_back({text::current().fieldName, describeFieldOfView(lab), {}, {}, &lab.field, false, false});
   return parts;
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 namespace text = scene::text;
 using forms::Control;
+using scene::text::Texts;
 
 // The first element of an array that shows: the screws a and b have one on the table
 // picture and one on the stage plate, the elevation screw one by each face.
@@ -54,7 +55,7 @@ int clicksFromCrossing(const LabBench& b) {
 }
 
 std::string lamp(const LabBench& b) {
-  return std::string(b.lampLit() ? text::kLampIsOn : text::kLampIsOff);
+  return std::string(b.lampLit() ? text::current().lampIsOn : text::current().lampIsOff);
 }
 
 std::string slit(const LabBench& b) { return text::slitWidthText(slitWidth(b)); }
@@ -62,17 +63,17 @@ std::string slit(const LabBench& b) { return text::slitWidthText(slitWidth(b)); 
 std::string stage(const LabBench& b) {
   switch (b.onStage()) {
     case optics::Element::Prism:
-      return std::string(text::kPrism);
+      return std::string(text::current().prism);
     case optics::Element::Grating:
-      return std::string(text::kGrating);
+      return std::string(text::current().grating);
     case optics::Element::None:
       break;
   }
-  return std::string(text::kNothingOnStage);
+  return std::string(text::current().nothingOnStage);
 }
 
 std::string levelling(const LabBench& b) {
-  if (b.imageHeights.level()) return std::string(text::kImagesLevel);
+  if (b.imageHeights.level()) return std::string(text::current().imagesLevel);
   return text::imagesApartText(clicksApart(b));
 }
 
@@ -82,15 +83,15 @@ std::string telescopeState(const LabBench& b) {
   std::string value = text::positionText(position(b));
   if (const auto r = optics::readings(b.telescopePosition, b.onStage())) {
     for (const auto& [window, angle] :
-         {std::pair{text::kUpperVernier, r->upper}, std::pair{text::kLowerVernier, r->lower}})
-      (((value += text::kStateSeparator) += window) += " ") += reading(angle);
+         {std::pair{text::current().upperVernier, r->upper}, std::pair{text::current().lowerVernier, r->lower}})
+      (((value += text::current().stateSeparator) += window) += " ") += reading(angle);
   }
   return value;
 }
 
 std::string elevation(const LabBench& b) {
   const int clicks = clicksFromCrossing(b);
-  return clicks == 0 ? std::string(text::kCrossOnUpperCrossing)
+  return clicks == 0 ? std::string(text::current().crossOnUpperCrossing)
                      : text::fromUpperCrossingText(clicks);
 }
 
@@ -101,34 +102,34 @@ std::string vernier(const LabBench& b) {
 }
 
 constexpr FocusStop kOrder[] = {
-    {text::kLampSwitchName, text::kLampSwitchHint,
+    {&Texts::lampSwitchName, &Texts::lampSwitchHint,
      [](const LabBench& b) -> Control* { return &b.lampSwitch; }, false, lamp},
-    {text::kSlitKnobName, text::kSlitKnobHint,
+    {&Texts::slitKnobName, &Texts::slitKnobHint,
      [](const LabBench& b) -> Control* { return &b.slitKnob; }, true, slit, slitWidth},
-    {text::kPrismInTrayName, text::kTrayHint,
+    {&Texts::prismInTrayName, &Texts::trayHint,
      [](const LabBench& b) -> Control* { return &b.prismInTray; }, false},
-    {text::kGratingInTrayName, text::kTrayHint,
+    {&Texts::gratingInTrayName, &Texts::trayHint,
      [](const LabBench& b) -> Control* { return &b.gratingInTray; }, false},
-    {text::kStageName, text::kStageHint, [](const LabBench& b) -> Control* { return &b.stage; },
+    {&Texts::stageName, &Texts::stageHint, [](const LabBench& b) -> Control* { return &b.stage; },
      false, stage},
-    {text::kScrewAName, text::kLevellingHint, shown<&LabBench::screwA>, true, levelling,
+    {&Texts::screwAName, &Texts::levellingHint, shown<&LabBench::screwA>, true, levelling,
      clicksApart},
-    {text::kScrewBName, text::kLevellingHint, shown<&LabBench::screwB>, true, levelling,
+    {&Texts::screwBName, &Texts::levellingHint, shown<&LabBench::screwB>, true, levelling,
      clicksApart},
-    {text::kTelescopeName, text::kTelescopeHint, telescope, true, telescopeState, position},
-    {text::kElevationScrew, text::kElevationHint, shown<&LabBench::elevationScrew>, true, elevation,
+    {&Texts::telescopeName, &Texts::telescopeHint, telescope, true, telescopeState, position},
+    {&Texts::elevationScrew, &Texts::elevationHint, shown<&LabBench::elevationScrew>, true, elevation,
      clicksFromCrossing},
-    {text::kUpperVernierName, text::kNotebookEmpty,
+    {&Texts::upperVernierName, &Texts::notebookEmpty,
      [](const LabBench& b) -> Control* { return &b.upperVernier; }, false,
      vernier<&optics::Readings::upper>},
-    {text::kLowerVernierName, text::kNotebookEmpty,
+    {&Texts::lowerVernierName, &Texts::notebookEmpty,
      [](const LabBench& b) -> Control* { return &b.lowerVernier; }, false,
      vernier<&optics::Readings::lower>},
-    {text::kSaveReportName, text::kSaveReportHint,
+    {&Texts::saveReportName, &Texts::saveReportHint,
      [](const LabBench& b) -> Control* { return &b.saveButton; }, false},
-    {text::kPrintReportName, text::kPrintReportHint,
+    {&Texts::printReportName, &Texts::printReportHint,
      [](const LabBench& b) -> Control* { return &b.printButton; }, false},
-    {text::kClearNotebookName, text::kClearNotebook,
+    {&Texts::clearNotebookName, &Texts::clearNotebook,
      [](const LabBench& b) -> Control* { return &b.clearButton; }, false},
 };
 

@@ -9,14 +9,19 @@
 #include <string_view>
 
 #include "forms/control.h"
+#include "scene/texts.h"
 
 namespace bench {
 
 class LabBench;
 
 struct FocusStop {
-  std::string_view name;  // what the student calls the part, in the program's language
-  std::string_view hint;  // what handling it does, as a screen reader describes it
+  // What the student calls the part, and what handling it does as a screen reader
+  // describes it, in the language that shows.
+  scene::text::Text scene::text::Texts::*nameText;
+  scene::text::Text scene::text::Texts::*hintText;
+  std::string_view name() const { return scene::text::current().*nameText; }
+  std::string_view hint() const { return scene::text::current().*hintText; }
   // The control that stands for the part now, if one shows: the keyboard hovers and
   // presses it, and the focus ring goes round it.
   forms::Control* (*standing)(const LabBench&);

@@ -4,7 +4,7 @@
 
 #include "bench/lab_bench.h"
 #include "optics/free_optics.h"
-#include "scene/free_texts.h"
+#include "scene/texts.h"
 #include "scene/texts.h"
 
 namespace bench {

@@ -6,7 +6,7 @@
 
 #include "bench/lab_bench.h"
 #include "optics/free_optics.h"
-#include "scene/free_texts.h"
+#include "scene/texts.h"
 #include "scene/texts.h"
 
 namespace bench {
@@ -93,8 +93,8 @@ void LabBench::switchMode() {
   const bool somethingToLose = onStage() != optics::Element::None ||
                                (freeMode() ? !freeNotebook.empty() : !notebook.empty());
   if (somethingToLose &&
-      !window.runtime().ask(scene::text::kSwitchModeQuestion, scene::text::kHint,
-                            scene::text::kYes, scene::text::kNo))
+      !window.runtime().ask(scene::text::current().switchModeQuestion, scene::text::current().hint,
+                            scene::text::current().yes, scene::text::current().no))
     return;
   if (freeMode()) {
     restoreScene(window);

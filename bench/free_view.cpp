@@ -9,7 +9,7 @@
 #include "bench/views.h"
 #include "optics/cross_image.h"
 #include "optics/free_optics.h"
-#include "scene/free_texts.h"
+#include "scene/texts.h"
 #include "scene/scene.h"
 
 namespace bench {
@@ -147,7 +147,7 @@ void drawModeSwitch(std::vector<Item>& out, const LabBench& b) {
   const Twips split = inside.width / 3;
   const Rect halves[] = {{inside.left, inside.top, split, inside.height},
                          {inside.left + split, inside.top, inside.width - split, inside.height}};
-  const std::string_view names[] = {text::kStandardMode, text::kFreeMode};
+  const std::string_view names[] = {text::current().standardMode, text::current().freeMode};
   for (int i = 0; i < 2; ++i) {
     const bool chosen = (i == 1) == b.freeMode();
     if (chosen) roundedRect(out, inset(halves[i], pixels(1), pixels(1), pixels(1), pixels(1)), pixels(3), kChosenLit, kChosenShaded);

@@ -35,7 +35,7 @@ void Keyboard::key(Key key) {
         press(key == Key::Left ? forms::kLeftButton : forms::kRightButton);
       break;
     case Key::Help:
-      bench_.window.runtime().MsgBox(scene::text::kKeys, scene::text::kKeysTitle);
+      bench_.window.runtime().MsgBox(scene::text::current().keys, scene::text::current().keysTitle);
       break;
     case Key::Quit:
       bench_.window.Unload();

@@ -22,7 +22,7 @@ void LabBench::switchLamp() {
   glow.Visible = !glow.Visible;
   // The caption names what the next click will do; the slit can be set only while the
   // lamp is lit.
-  lampCaption.Caption = lampLit() ? scene::text::kLampOff : scene::text::kLampOn;
+  lampCaption.Caption = lampLit() ? scene::text::current().lampOff : scene::text::current().lampOn;
   slitKnob.Visible = lampLit();
   showSpectrum();
 }

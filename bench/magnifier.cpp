@@ -110,8 +110,8 @@ void Magnifier::draw(std::vector<Item>& out) const {
   roundedRect(out, frame, kCorner, kRimLit, kRimShaded);
   roundedRect(out, inset(frame, pixels(1), pixels(1), pixels(1), pixels(1)), kCorner - pixels(1),
               kFrameLit, kFrameShaded);
-  const std::string_view name = look->window == VernierWindow::Upper ? scene::text::kUpperVernier
-                                                                     : scene::text::kLowerVernier;
+  const std::string_view name = look->window == VernierWindow::Upper ? scene::text::current().upperVernier
+                                                                     : scene::text::current().lowerVernier;
   // One character a line down the wide side, a pixel to spare.
   const Twips nameWidth = forms::widestCharacter(name, {family.family, kNamePoints}) + pixels(1);
   out.push_back(textItem({frame.left + (kNameSide - nameWidth) / 2 + pixels(1),

@@ -11,15 +11,15 @@
 #include "optics/notebook.h"
 #include "optics/verniers.h"
 #include "scene/scene.h"
-#include "scene/free_texts.h"
+#include "scene/texts.h"
 #include "scene/texts.h"
 
 namespace bench {
 
 void LabBench::clearNotebook() {
   if (freeMode() ? freeNotebook.empty() : notebook.empty()) return;
-  if (!window.runtime().ask(scene::text::kClearQuestion, scene::text::kNotebook,
-                            scene::text::kClearNotebook, scene::text::kCancel))
+  if (!window.runtime().ask(scene::text::current().clearQuestion, scene::text::current().notebook,
+                            scene::text::current().clearNotebook, scene::text::current().cancel))
     return;
   if (freeMode()) {
     freeNotebook.clear();
@@ -159,22 +159,22 @@ void NotebookPage::draw(std::vector<Item>& out) const {
   roundedRect(out, inset(paper, pixels(1), pixels(1), pixels(1), pixels(1)), kCorner - pixels(1),
               kPaperLit, kPaperShaded);
   const Page page(out, paper, bench_.window.layout().font);
-  page.write(kMargin, kTitleRow, text::kNotebook, kPrint, kTitlePoints, true);
-  page.write(kMargin + page.width(text::kNotebook, kTitlePoints, true) + kLegendGap, kTitleRow + 4,
-             text::kReadingsInOrder, kFaint, kSmallPoints);
+  page.write(kMargin, kTitleRow, text::current().notebook, kPrint, kTitlePoints, true);
+  page.write(kMargin + page.width(text::current().notebook, kTitlePoints, true) + kLegendGap, kTitleRow + 4,
+             text::current().readingsInOrder, kFaint, kSmallPoints);
   const forms::Font& font = bench_.window.layout().font;
-  drawButton(out, bench_.clearButton, text::kClearNotebook, font);
+  drawButton(out, bench_.clearButton, text::current().clearNotebook, font);
   // The report, printed or saved, is the standard notebook's: free measurement shows no
   // buttons for it.
   if (bench_.freeMode()) return drawFree(out, paper);
-  drawButton(out, bench_.printButton, text::kPrintReport, font);
-  drawButton(out, bench_.saveButton, text::kSaveReport, font);
+  drawButton(out, bench_.printButton, text::current().printReport, font);
+  drawButton(out, bench_.saveButton, text::current().saveReport, font);
   for (const int y : kRulesAbove) page.rule(y);
 
   // The prism: both faces' readings, then the apex angle.
-  page.write(kMargin, kPrismRow, text::kPrism, kPrint);
+  page.write(kMargin, kPrismRow, text::current().prism, kPrint);
   const int faces[] = {optics::kFirstFacePosition, optics::kSecondFacePosition};
-  const std::string_view faceNames[] = {text::kFirstFace, text::kSecondFace};
+  const std::string_view faceNames[] = {text::current().firstFace, text::current().secondFace};
   for (int i = 0; i < 2; ++i) {
     page.write(kFaceColumns[i], kPrismRow, faceNames[i], kPrint);
     if (const optics::Record* r = notebook.find(faces[i], Element::Prism))
@@ -185,10 +185,10 @@ void NotebookPage::draw(std::vector<Item>& out) const {
 
   // The grating: a row a step out from the straight-through beam, both sides' readings,
   // the colour on the hair and the diffraction angle; then the spacing and wavelengths.
-  page.write(kMargin, kGratingRow, text::kGrating, kPrint);
-  page.write(kSideColumns[0], kGratingRow, text::kLeftOfBeam, kPrint);
-  page.write(kSideColumns[1], kGratingRow, text::kRightOfBeam, kPrint);
-  page.write(kThetaColumn, kGratingRow, text::kDiffractionAngle, kPrint);
+  page.write(kMargin, kGratingRow, text::current().grating, kPrint);
+  page.write(kSideColumns[0], kGratingRow, text::current().leftOfBeam, kPrint);
+  page.write(kSideColumns[1], kGratingRow, text::current().rightOfBeam, kPrint);
+  page.write(kThetaColumn, kGratingRow, text::current().diffractionAngle, kPrint);
   int row = kGratingRow;
   for (const int step : optics::kGratingSteps) {
     row += kRowPitch;
@@ -216,7 +216,7 @@ void NotebookPage::draw(std::vector<Item>& out) const {
           text::wavelengthText(lineName(w->line), w->measured, w->accepted, w->differencePercent),
           kInk);
     }
-  if (notebook.empty()) page.write(kMargin, kSpacingRow, text::kNotebookEmpty, kFaint);
+  if (notebook.empty()) page.write(kMargin, kSpacingRow, text::current().notebookEmpty, kFaint);
 }
 
 namespace {
@@ -236,14 +236,14 @@ constexpr int kLastRow = 150;
 std::string sightText(const optics::free::OnHair& sight) {
   namespace fm = optics::free;
   switch (sight.sight) {
-    case fm::Sight::Face: return std::string(text::kFaceNames[sight.face]);
+    case fm::Sight::Face: return std::string(text::current().faceNames[sight.face]);
     case fm::Sight::Line:
       return text::lineText(sight.line, fm::kMercury[std::size_t(sight.line)].wavelength,
                             sight.order);
-    case fm::Sight::White: return std::string(text::kWhiteImage);
+    case fm::Sight::White: return std::string(text::current().whiteImage);
     case fm::Sight::Nothing: break;
   }
-  return std::string(text::kNothingOnHair);
+  return std::string(text::current().nothingOnHair);
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ void NotebookPage::drawFree(std::vector<Item>& out, Rect paper) const {
              text::benchNumberText(fm::benchText(bench_.apparatus.bench)), kPrint, kSmallPoints);
   page.rule(kRulesAbove[0]);
   if (book.empty()) {
-    page.write(kMargin, kReadingsTop, text::kFreeNotebookEmpty, kFaint);
+    page.write(kMargin, kReadingsTop, text::current().freeNotebookEmpty, kFaint);
     return;
   }
 
@@ -275,7 +275,7 @@ void NotebookPage::drawFree(std::vector<Item>& out, Rect paper) const {
   if (const auto apex = book.apex()) results.push_back(text::apexText(apex->phi, apex->apex));
   if (const auto d = book.spacing()) results.push_back(text::spacingText(*d));
   for (const fm::LineWavelength& w : book.wavelengths())
-    results.push_back(text::wavelengthText(text::kLineColours[w.line], w.measured, w.accepted,
+    results.push_back(text::wavelengthText(text::current().lineColours[w.line], w.measured, w.accepted,
                                            (w.measured - w.accepted) / w.accepted * 100));
   y = kResultsRule + 3;
   for (const std::string& result : results) {

@@ -37,17 +37,17 @@ struct Configuration {
 
 std::vector<Configuration> configurations() {
   std::vector<Configuration> all = {
-      {Element::Prism, optics::kFirstFacePosition, text::kFirstFace},
-      {Element::Prism, optics::kSecondFacePosition, text::kSecondFace}};
+      {Element::Prism, optics::kFirstFacePosition, text::current().firstFace},
+      {Element::Prism, optics::kSecondFacePosition, text::current().secondFace}};
   for (const int step : optics::kGratingSteps) {
-    all.push_back({Element::Grating, optics::kStraightThrough - step, text::kLeftOfBeam});
-    all.push_back({Element::Grating, optics::kStraightThrough + step, text::kRightOfBeam});
+    all.push_back({Element::Grating, optics::kStraightThrough - step, text::current().leftOfBeam});
+    all.push_back({Element::Grating, optics::kStraightThrough + step, text::current().rightOfBeam});
   }
   return all;
 }
 
 std::string_view elementName(Element element) {
-  return element == Element::Prism ? text::kPrism : text::kGrating;
+  return element == Element::Prism ? text::current().prism : text::current().grating;
 }
 
 std::string twoDigits(int value) {
@@ -80,16 +80,16 @@ std::string lineName(MercuryLine line) {
 
 Report makeReport(const Notebook& notebook, const ReportTime& time) {
   Report report;
-  report.title = text::kReportTitle;
-  report.made = joined({text::kReportMade,
+  report.title = text::current().reportTitle;
+  report.made = joined({text::current().reportMade,
                         dateText(time) + " " + twoDigits(time.hour) + ":" + twoDigits(time.minute)},
                        " ");
-  report.program = joined({text::kReportProgram, "spectrolab", SPECTROLAB_VERSION}, " ");
+  report.program = joined({text::current().reportProgram, "spectrolab", SPECTROLAB_VERSION}, " ");
 
-  report.readingsHeading = text::kReportReadings;
-  report.readings.columns = {std::string(text::kConfiguration), std::string(text::kTelescopeAt),
-                             std::string(text::kSpectralLine), std::string(text::kUpperVernier),
-                             std::string(text::kLowerVernier)};
+  report.readingsHeading = text::current().reportReadings;
+  report.readings.columns = {std::string(text::current().configuration), std::string(text::current().telescopeAt),
+                             std::string(text::current().spectralLine), std::string(text::current().upperVernier),
+                             std::string(text::current().lowerVernier)};
   for (const Configuration& c : configurations())
     if (const Record* r = notebook.find(c.position, c.element))
       report.readings.rows.push_back(
@@ -98,18 +98,18 @@ Report makeReport(const Notebook& notebook, const ReportTime& time) {
            text::angleText(r->readings.upper.degrees, r->readings.upper.minutes),
            text::angleText(r->readings.lower.degrees, r->readings.lower.minutes)});
 
-  report.resultsHeading = text::kReportResults;
+  report.resultsHeading = text::current().reportResults;
   if (const auto apex = notebook.apexAngle())
     report.results.push_back(text::apexText(apex->phi, apex->apex));
   for (const int step : optics::kGratingSteps)
     if (const auto d = notebook.diffraction(step))
       report.results.push_back(text::diffractionText(lineName(d->line), d->theta));
   if (const auto d = notebook.spacing()) report.results.push_back(text::spacingText(*d));
-  if (report.results.empty()) report.results.emplace_back(text::kReportNothing);
+  if (report.results.empty()) report.results.emplace_back(text::current().reportNothing);
 
-  report.wavelengthsHeading = text::kReportWavelengths;
-  report.wavelengths.columns = {std::string(text::kSpectralLine), std::string(text::kMeasured),
-                                std::string(text::kAccepted), std::string(text::kDeviation)};
+  report.wavelengthsHeading = text::current().reportWavelengths;
+  report.wavelengths.columns = {std::string(text::current().spectralLine), std::string(text::current().measured),
+                                std::string(text::current().acceptedValue), std::string(text::current().deviationHeading)};
   for (const int step : optics::kGratingSteps)
     if (const auto w = notebook.wavelength(step))
       report.wavelengths.rows.push_back({lineName(w->line),
@@ -117,7 +117,7 @@ Report makeReport(const Notebook& notebook, const ReportTime& time) {
                                          text::decimalText(w->accepted, 1) + " nm",
                                          text::decimalText(w->differencePercent, 2, true) + "%"});
 
-  report.signature = text::kSignature;
+  report.signature = text::current().signature;
   return report;
 }
 
@@ -128,7 +128,7 @@ std::string readingsCsv(const Notebook& notebook) {
     csv += "\r\n";
   };
   std::string header;
-  for (const std::string_view column : text::kCsvColumns) {
+  for (const std::string_view column : text::current().csvColumns) {
     if (!header.empty()) header += ",";
     header += column;
   }
@@ -145,7 +145,7 @@ std::string readingsCsv(const Notebook& notebook) {
 }
 
 std::string reportFileName(const ReportTime& time, std::string_view extension) {
-  return std::string(text::kReportFilePrefix) + dateText(time) + "." + std::string(extension);
+  return std::string(text::current().reportFilePrefix) + dateText(time) + "." + std::string(extension);
 }
 
 // --- The kept notebook. ---

@@ -49,9 +49,9 @@ void LabBench::turnElevationScrew(int button) {
     }
     layOutSpectrum(0);
   } else if (!level) {
-    window.runtime().MsgBox(scene::text::kLevelFirst, scene::text::kHint);
+    window.runtime().MsgBox(scene::text::current().levelFirst, scene::text::current().hint);
   } else {
-    window.runtime().MsgBox(scene::text::kCheckThePrism, scene::text::kHint);
+    window.runtime().MsgBox(scene::text::current().checkThePrism, scene::text::current().hint);
   }
 }
 

@@ -20,7 +20,7 @@ void setScrewsABUsable(LabBench& b, bool usable) {
 void LabBench::takePrism() {
   if (prismOn()) {
     // Already there: say so, and still bring the field of view up to date.
-    window.runtime().MsgBox(text::kPrismAlreadyOn, text::kWarning);
+    window.runtime().MsgBox(text::current().prismAlreadyOn, text::current().warning);
   } else {
     // From the tray; the grating's place in the tray is uncovered again.
     prismCover.Visible = true;
@@ -41,7 +41,7 @@ void LabBench::takePrism() {
 void LabBench::takeGrating() {
   if (gratingOn()) {
     // Already there: say so, and still recompute the spectrum.
-    window.runtime().MsgBox(text::kGratingAlreadyOn, text::kWarning);
+    window.runtime().MsgBox(text::current().gratingAlreadyOn, text::current().warning);
   } else {
     // From the tray; the prism's place is uncovered, and with it goes the cross image that
     // only the prism reflects.
@@ -63,7 +63,7 @@ void LabBench::takeGrating() {
 
 void LabBench::clearStage() {
   // Nothing to take off: say so, and go on all the same.
-  if (!gratingOn() && !prismOn()) window.runtime().MsgBox(text::kPutAnElementOn, text::kHint);
+  if (!gratingOn() && !prismOn()) window.runtime().MsgBox(text::current().putAnElementOn, text::current().hint);
 
   // The letters a, b, c go, as when the pointer crosses the stage.
   pointerOnStage();

@@ -25,7 +25,7 @@ void TitleScreen::key(forms::Key key) {
       break;
     }
     case forms::Key::Help:
-      window.runtime().MsgBox(scene::text::kKeys, scene::text::kKeysTitle);
+      window.runtime().MsgBox(scene::text::current().keys, scene::text::current().keysTitle);
       break;
     case forms::Key::Quit:
       window.Unload();

@@ -1,7 +1,7 @@
 #include "scene/scene.h"
 
 #include "scene/pictures.h"
-#include "scene/texts.h"
+#include "scene/texts_zh.h"
 
 namespace scene {
 
@@ -112,7 +112,7 @@ constexpr ControlRow kBench[] = {
     hotspot("fangda", kNo, kBenchLeftOfNotebook, false),
     hotspot("shiye", kNo, kFieldOfView, false),
     hotspot("tiao", 2, {6720, 2760, 1095, 975}, false),
-    text("Label7", 0, {6240, 3480, 2055, 495}, text::kElevationScrew, kSong105, false),
+    text("Label7", 0, {6240, 3480, 2055, 495}, text::kChinese.elevationScrew, kSong105, false),
     line("Line10", kNo, 12555, 6255, 12555, 6755, kCrossImage, 2),
     line("Line11", kNo, 12300, 6495, 12800, 6495, kCrossImage, 2),
     line("color", 7, 13320, 5520, 13320, 6520, kYellow, 1),
@@ -129,7 +129,7 @@ constexpr ControlRow kBench[] = {
     wang(3),
     wang(2),
     hotspot("tiao", 1, {6480, 8640, 1335, 615}, false),
-    text("Label7", 1, {5760, 8160, 2055, 495}, text::kElevationScrew, kSong105, false),
+    text("Label7", 1, {5760, 8160, 2055, 495}, text::kChinese.elevationScrew, kSong105, false),
     hotspot("Label14", 1, {4080, 9120, 495, 495}, true),
     hotspot("Label22", kNo, {1560, 6600, 615, 255}, false),
     line("color", 8, 12555, 5520, 12555, 6520, kWhite, 2, false),
@@ -149,26 +149,26 @@ constexpr ControlRow kBench[] = {
     wang(6),
     wang(7),
     wang(8),
-    text("Label17", kNo, {4920, 7560, 1215, 495}, text::kLowerReadingAtStart, {}, false, kBlack),
-    text("Label16", kNo, {4800, 3960, 1215, 495}, text::kUpperReadingAtStart, {}, false, kBlack),
+    text("Label17", kNo, {4920, 7560, 1215, 495}, text::kChinese.lowerReadingAtStart, {}, false, kBlack),
+    text("Label16", kNo, {4800, 3960, 1215, 495}, text::kChinese.upperReadingAtStart, {}, false, kBlack),
     hotspot("label21", kNo, {5400, 7200, 495, 375}, false, Cursor::Eye),
     hotspot("label20", kNo, {5160, 4440, 615, 375}, false, Cursor::Eye),
     hotspot("Label15", 1, {2520, 8280, 375, 495}, true),
     hotspot("Label13", 1, {4080, 7440, 375, 375}, true),
-    text("Label5", kNo, {2160, 8400, 375, 375}, text::kScrewC, kSong18Bold, false),
+    text("Label5", kNo, {2160, 8400, 375, 375}, "c", kSong18Bold, false),
     line("Line4", kNo, 12375, 6840, 12755, 6840, kBlack, 1),
     line("Line5", kNo, 12555, 6705, 12555, 7025, kBlack, 1),
     hotspot("Label8", kNo, {3960, 1320, 2295, 1815}, true),
     hotspot("Label12", kNo, {2520, 5520, 375, 375}, true),
-    text("Label2", kNo, {2160, 5040, 1095, 495}, text::kLampOn, kSong105, false),
+    text("Label2", kNo, {2160, 5040, 1095, 495}, text::kChinese.lampOn, kSong105, false),
     hotspot("Label6", kNo, {1440, 1440, 1575, 1815}, true),
     tui(19),
     tui(18),
     tui(17),
     hotspot("Label14", 0, {5640, 6480, 495, 495}, true),
     hotspot("Label15", 0, {4560, 5880, 495, 495}, true),
-    text("Label3", kNo, {4320, 7080, 375, 375}, text::kScrewA, kSong18Bold, false),
-    text("Label4", kNo, {4440, 9600, 375, 375}, text::kScrewB, kSong18Bold, false),
+    text("Label3", kNo, {4320, 7080, 375, 375}, "a", kSong18Bold, false),
+    text("Label4", kNo, {4440, 9600, 375, 375}, "b", kSong18Bold, false),
     hotspot("Label13", 0, {5760, 5160, 495, 495}, true),
     hotspot("xianshi", kNo, {5160, 5640, 855, 855}, true),
     {.kind = Kind::Shape, .name = "Shape2", .rect = {12240, 6630, 615, 780},
@@ -200,7 +200,7 @@ constexpr ControlRow kBench[] = {
     image("Image5", {720, 840, 2760, 3000}, "cloth", true, false),
     image("Image4", {3360, 840, 3360, 3000}, "cloth", true, false),
     image("Image1", {720, 840, 6000, 3000}, "tray", false, true),
-    text("Label1", kNo, {9840, 600, 5295, 5415}, text::kInstructions, kSong12, true),
+    text("Label1", kNo, {9840, 600, 5295, 5415}, text::kChinese.instructions, kSong12, true),
     // The notebook's buttons; the bench draws the notebook and the buttons' faces.
     hotspot("qingkong", kNo, kClearNotebook, true),
     hotspot("moshi", kNo, kModeSwitch, true),
@@ -217,14 +217,14 @@ constexpr ControlRow kTitle[] = {
 };
 
 constexpr forms::WindowLayout kBenchWindow{
-    .caption = text::kBenchCaption, .clientWidth = 4680, .clientHeight = 3195,
+    .caption = "Form1", .clientWidth = 4680, .clientHeight = 3195,
     // The bench texture's 1024 x 768 pixels hold every control.
     .designWidth = 1024 * forms::kTwipsPerPixel, .designHeight = 768 * forms::kTwipsPerPixel,
     .background = "bench", .backColour = kButtonFace, .cursor = Cursor::Arrow,
     .font = kWindowFont, .pictureSize = &pictureSize, .controls = kBench};
 
 constexpr forms::WindowLayout kTitleWindow{
-    .caption = text::kTitleCaption, .clientWidth = 9075, .clientHeight = 6645,
+    .caption = "Form2", .clientWidth = 9075, .clientHeight = 6645,
     .designWidth = 9075, .designHeight = 6645,
     .background = "laboratory", .backColour = kButtonFace, .cursor = Cursor::PointingHand,
     .font = kWindowFont, .centred = true, .pictureSize = &pictureSize, .controls = kTitle};

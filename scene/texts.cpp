@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "scene/texts_en.h"
+#include "scene/texts_zh.h"
+
 namespace scene::text {
 
 namespace {
@@ -16,7 +19,35 @@ std::string wholeDigits(double whole) {
   return {reversed.rbegin(), reversed.rend()};
 }
 
+Language shown = Language::Chinese;
+
+bool startsWithWord(std::string_view name, std::string_view word) {
+  return name.substr(0, word.size()) == word &&
+         (name.size() == word.size() || std::string_view("_-.@").find(name[word.size()]) !=
+                                            std::string_view::npos);
+}
+
 }  // namespace
+
+const Texts& texts(Language language) {
+  return language == Language::English ? kEnglish : kChinese;
+}
+const Texts& current() { return texts(shown); }
+Language language() { return shown; }
+void setLanguage(Language language) { shown = language; }
+
+std::optional<Language> languageCalled(std::string_view code) {
+  for (const Language language : kLanguages)
+    if (texts(language).code == code) return language;
+  return std::nullopt;
+}
+
+Language languageOfLocale(std::string_view name) {
+  if (name.empty() || startsWithWord(name, "zh") || startsWithWord(name, "C") ||
+      startsWithWord(name, "POSIX"))
+    return Language::Chinese;
+  return Language::English;
+}
 
 std::string fixedDigits(double magnitude, int decimals) {
   if (std::isnan(magnitude)) return "—";

@@ -79,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE void web_start(int hasKept, const char* kept) {
 // spots.
 EMSCRIPTEN_KEEPALIVE const char* web_assets() {
   static std::string json;
-  json = "{\"title\":" + quoted(scene::text::kExperimentName) +
+  json = "{\"title\":" + quoted(scene::text::current().experimentName) +
          ",\"paper\":" + quoted(scene::benchWindow().background) + ",\"pictures\":{";
   const char* comma = "";
   for (const scene::Picture& picture : scene::pictures()) {
@@ -96,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_assets() {
             ",\"x\":" + std::to_string(c.hotX) + ",\"y\":" + std::to_string(c.hotY) + "}";
     comma = ",";
   }
-  json += "],\"ok\":" + quoted(scene::text::kOk) + "}";
+  json += "],\"ok\":" + quoted(scene::text::current().ok) + "}";
   return json.c_str();
 }
 

@@ -68,7 +68,7 @@ bench::ReportTime WebPaperwork::now() const {
 void WebPaperwork::save(const bench::Report& report, std::string_view readingsCsv) {
   page_save(bench::reportFileName(now(), "csv").c_str(), readingsCsv.data(),
             int(readingsCsv.size()), reportHtml(report).c_str(),
-            std::string(scene::text::kSaveAsPdfHint).c_str());
+            std::string(scene::text::current().saveAsPdfHint).c_str());
 }
 
 void WebPaperwork::print(const bench::Report& report) {

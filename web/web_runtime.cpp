@@ -25,7 +25,7 @@ void WebRuntime::windowChanged(forms::Window& window, forms::WindowChange change
 
 void WebRuntime::reportFailure(std::string_view message) {
   // On the desktop the program ends after this box; a page stays, but takes no input.
-  page_box(std::string(message).c_str(), std::string(scene::text::kErrorTitle).c_str(), 1);
+  page_box(std::string(message).c_str(), std::string(scene::text::current().errorTitle).c_str(), 1);
   page_halt();
 }
 

@@ -477,7 +477,7 @@ void drawLaboratory(QImage& image, const Fonts& fonts) {
   p.setPen(QPen(QColor(255, 255, 255), 1));
   p.setBrush(QColor(255, 255, 255, 215));
   p.drawRoundedRect(plate, 9, 9);
-  letter(p, plate, scene::text::kClickToStart, fonts);
+  letter(p, plate, scene::text::current().clickToStart, fonts);
 }
 
 }  // namespace artgen

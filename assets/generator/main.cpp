@@ -112,7 +112,7 @@ QImage backdropOf(const forms::ControlRow& control, const QHash<QString, QImage>
 
 // The first font file that loads and has every character the pictures letter.
 std::optional<QString> songFamily(const QStringList& candidates) {
-  const QString title = qstr(artgen::bannerTitle()) + qstr(scene::text::kClickToStart);
+  const QString title = qstr(artgen::bannerTitle()) + qstr(scene::text::current().clickToStart);
   for (const QString& file : candidates) {
     if (file.isEmpty() || !QFile::exists(file)) continue;
     const int id = QFontDatabase::addApplicationFont(file);

@@ -70,8 +70,8 @@ std::optional<std::string> Session::checkState() const {
 
   if (!r.failures.empty()) return "run-time error: " + r.failures.front();
   for (const driver::Message& m : r.messages)
-    if (m.title != scene::text::kWarning && m.title != scene::text::kHint &&
-        m.title != scene::text::kNotebook)  // the clear button's question
+    if (m.title != scene::text::current().warning && m.title != scene::text::current().hint &&
+        m.title != scene::text::current().notebook)  // the clear button's question
       return "a message titled '" + m.title + "'";
   if (!impl_->program.running() || !impl_->program.benchWindow.visible())
     return std::string("the bench is no longer shown");
@@ -92,9 +92,9 @@ std::optional<std::string> Session::checkState() const {
   }
 
   const bool lit = f.glow.Visible;
-  if (f.lampCaption.Caption != scene::text::kLampOn && f.lampCaption.Caption != scene::text::kLampOff)
+  if (f.lampCaption.Caption != scene::text::current().lampOn && f.lampCaption.Caption != scene::text::current().lampOff)
     return "lamp caption reads '" + f.lampCaption.Caption + "'";
-  if ((f.lampCaption.Caption == scene::text::kLampOff) != lit || f.slitKnob.Visible != lit)
+  if ((f.lampCaption.Caption == scene::text::current().lampOff) != lit || f.slitKnob.Visible != lit)
     return std::string("lamp, its caption and the slit disagree");
 
   if (f.prismOnStage.Visible && f.gratingOnStage.Visible) return std::string("prism and grating both on");

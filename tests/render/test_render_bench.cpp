@@ -85,11 +85,13 @@ TEST(RenderBench, EveryCharacterTheStudentReadsIsInTheFontThatDrawsIt) {
   std::vector<std::pair<forms::Font, std::string>> texts;
   for (const render_support::ShownText& shown : render_support::everyTextShown())
     texts.emplace_back(shown.text.font, shown.text.text);
-  namespace t = scene::text;
-  for (std::string_view s :
-       {t::kWarning, t::kHint, t::kPrismAlreadyOn, t::kGratingAlreadyOn, t::kPutAnElementOn,
-        t::kLevelFirst, t::kCheckThePrism, t::kOk, t::kErrorTitle})
-    texts.emplace_back(forms::Font{}, s);
+  for (const scene::text::Language language : scene::text::kLanguages) {
+    const scene::text::Texts& t = scene::text::texts(language);
+    for (std::string_view s : {t.warning, t.hint, t.prismAlreadyOn, t.gratingAlreadyOn,
+                               t.putAnElementOn, t.levelFirst, t.checkThePrism, t.ok,
+                               t.errorTitle})
+      texts.emplace_back(forms::Font{}, s);
+  }
   const forms::Font windowFont = scene::benchWindow().font;
   for (const auto& [font, text] : texts) {
     const QFont qfont = app::toQFont(font.family.empty() ? windowFont : font);

@@ -27,7 +27,7 @@ std::vector<ShownText> everyTextShown() {
       const auto* label = dynamic_cast<const forms::Label*>(c.get());
       if (!label || label->Caption.empty()) continue;
       std::vector<std::string> captions{label->Caption};
-      if (label == &b.lab.lampCaption) captions.emplace_back(scene::text::kLampOff);
+      if (label == &b.lab.lampCaption) captions.emplace_back(scene::text::current().lampOff);
       if (label == &b.lab.upperReading || label == &b.lab.lowerReading)
         captions.insert(captions.end(), readings.begin(), readings.end());
       for (const std::string& caption : captions) {

@@ -33,7 +33,7 @@ TEST(RandomSequences, KeepEveryInvariantAndReachEveryStageOfTheExperiment) {
       seen["vernier windows over the prism"] += f.upperVernier.Visible && f.prismOnStage.Visible;
       seen["vernier windows over the grating"] += f.upperVernier.Visible && f.gratingOnStage.Visible;
       seen["reading shown"] +=
-          f.upperReading.Visible && f.upperReading.Caption != scene::text::kUpperReadingAtStart;
+          f.upperReading.Visible && f.upperReading.Caption != scene::text::current().upperReadingAtStart;
       seen["spectrum lines shown"] += f.spectrumLine(2).Visible || f.spectrumLine(5).Visible;
       seen["slit image shown"] += f.spectrumLine(8).Visible;
       seen["elevation screw reachable"] += f.elevationScrew(1).Visible || f.elevationScrew(2).Visible;

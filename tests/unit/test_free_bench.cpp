@@ -10,7 +10,7 @@
 #include "bench/free_field.h"
 #include "chaos.h"
 #include "optics/free_optics.h"
-#include "scene/free_texts.h"
+#include "scene/texts.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(FreeMeasurement, TheSwitchAsksOnlyWithSomethingToLoseAndEachWayKeepsItsNote
   b.click(b.lab.gratingInTray);
   b.click(b.lab.modeSwitch);  // the grating is on: asked, and the student says no
   ASSERT_EQ(b.runtime.messages.size(), 1u);
-  EXPECT_EQ(b.runtime.messages[0].prompt, scene::text::kSwitchModeQuestion);
+  EXPECT_EQ(b.runtime.messages[0].prompt, scene::text::current().switchModeQuestion);
   EXPECT_TRUE(b.lab.freeMode());
   EXPECT_TRUE(b.lab.gratingOn());
 

@@ -112,7 +112,7 @@ TEST(Hints, TheLampCaptionNamesWhatTheSwitchWillDo) {
   b.click(b.lab.lampSwitch);
   b.hover(b.lab.lampSwitch);
   EXPECT_TRUE(b.lab.lampCaption.Visible);
-  EXPECT_EQ(b.lab.lampCaption.Caption, scene::text::kLampOff);
+  EXPECT_EQ(b.lab.lampCaption.Caption, scene::text::current().lampOff);
 }
 
 TEST(Hints, TheElevationScrewCaptionGoesByTheTelescopePosition) {

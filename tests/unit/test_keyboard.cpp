@@ -25,7 +25,7 @@ constexpr int kRingOwner = forms::overlayOwner(3);
 
 std::string focusedName(const Bench& b) {
   const auto stop = b.lab.keyboard.focusedStop();
-  return stop ? std::string(bench::focusOrder()[*stop].name) : "";
+  return stop ? std::string(bench::focusOrder()[*stop].name()) : "";
 }
 
 // The names Tab (or Shift+Tab) brings, once round.
@@ -92,15 +92,15 @@ TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
   Bench b;
   b.openBench();
   const std::vector<std::string> atStart = {
-      std::string(text::kLampSwitchName),    std::string(text::kPrismInTrayName),
-      std::string(text::kGratingInTrayName), std::string(text::kStageName),
-      std::string(text::kScrewAName),        std::string(text::kScrewBName),
-      std::string(text::kTelescopeName),     std::string(text::kSaveReportName),
-      std::string(text::kPrintReportName),   std::string(text::kClearNotebookName)};
+      std::string(text::current().lampSwitchName),    std::string(text::current().prismInTrayName),
+      std::string(text::current().gratingInTrayName), std::string(text::current().stageName),
+      std::string(text::current().screwAName),        std::string(text::current().screwBName),
+      std::string(text::current().telescopeName),     std::string(text::current().saveReportName),
+      std::string(text::current().printReportName),   std::string(text::current().clearNotebookName)};
   EXPECT_EQ(tabRound(b, Key::Tab), atStart);
 
   // Round again to the first; Shift+Tab from there goes round the other way.
-  ASSERT_EQ(focusedName(b), text::kLampSwitchName);
+  ASSERT_EQ(focusedName(b), text::current().lampSwitchName);
   auto backwards = tabRound(b, Key::BackTab);
   std::reverse(backwards.begin(), backwards.end());
   EXPECT_EQ(backwards, atStart);
@@ -112,14 +112,14 @@ TEST(Keyboard, TabWalksThePartsThatShowInReadingOrder) {
   b.turnTo(optics::kFirstFacePosition);
   ASSERT_TRUE(b.levelImages());
   const std::vector<std::string> atTheFirstFace = {
-      std::string(text::kLampSwitchName),   std::string(text::kSlitKnobName),
-      std::string(text::kPrismInTrayName),  std::string(text::kGratingInTrayName),
-      std::string(text::kStageName),        std::string(text::kScrewAName),
-      std::string(text::kScrewBName),       std::string(text::kTelescopeName),
-      std::string(text::kElevationScrew),   std::string(text::kUpperVernierName),
-      std::string(text::kLowerVernierName), std::string(text::kSaveReportName),
-      std::string(text::kPrintReportName),  std::string(text::kClearNotebookName)};
-  while (focusedName(b) != text::kClearNotebookName) b.key(Key::Tab);
+      std::string(text::current().lampSwitchName),   std::string(text::current().slitKnobName),
+      std::string(text::current().prismInTrayName),  std::string(text::current().gratingInTrayName),
+      std::string(text::current().stageName),        std::string(text::current().screwAName),
+      std::string(text::current().screwBName),       std::string(text::current().telescopeName),
+      std::string(text::current().elevationScrew),   std::string(text::current().upperVernierName),
+      std::string(text::current().lowerVernierName), std::string(text::current().saveReportName),
+      std::string(text::current().printReportName),  std::string(text::current().clearNotebookName)};
+  while (focusedName(b) != text::current().clearNotebookName) b.key(Key::Tab);
   EXPECT_EQ(tabRound(b, Key::Tab), atTheFirstFace);
 }
 
@@ -251,7 +251,7 @@ TEST(Keyboard, F1ListsTheKeysAndCtrlQEndsTheProgramFromEitherWindow) {
     if (!onTitle) b.openBench();
     b.key(Key::Help);
     ASSERT_EQ(b.runtime.messages.size(), 1u);
-    EXPECT_EQ(b.runtime.messages[0].prompt, text::kKeys);
+    EXPECT_EQ(b.runtime.messages[0].prompt, text::current().keys);
     EXPECT_NE(b.runtime.messages[0].prompt.find("右键"), std::string::npos);
     EXPECT_TRUE(b.program.running());
     b.key(Key::Quit);

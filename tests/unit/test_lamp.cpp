@@ -20,7 +20,7 @@ TEST(Lamp, EachClickSwitchesGlowCaptionAndSlitTogether) {
     std::string_view caption;
     bool slit;
   };
-  const State after[] = {{true, text::kLampOff, true}, {false, text::kLampOn, false}};
+  const State after[] = {{true, text::current().lampOff, true}, {false, text::current().lampOn, false}};
   for (const State& s : after) {
     b.click(b.lab.lampSwitch);
     EXPECT_EQ(b.lab.glow.Visible, s.glow);

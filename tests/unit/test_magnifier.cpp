@@ -51,8 +51,8 @@ TEST(Magnifier, ShowsTheWindowUnderThePointerWhileItReads) {
     std::string_view name;
   };
   const Case cases[] = {
-      {bench::VernierWindow::Upper, {28, 44}, scene::text::kUpperVernier},
-      {bench::VernierWindow::Lower, {208, 46}, scene::text::kLowerVernier},
+      {bench::VernierWindow::Upper, {28, 44}, scene::text::current().upperVernier},
+      {bench::VernierWindow::Lower, {208, 46}, scene::text::current().lowerVernier},
   };
   for (const Case& c : cases) {
     b.hover(c.window == bench::VernierWindow::Upper ? b.lab.upperVernier : b.lab.lowerVernier);

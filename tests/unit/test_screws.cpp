@@ -191,9 +191,9 @@ TEST(Screws, ALongRunOfClicksEndsAtTheStopAndTheBenchCarriesOn) {
 }
 
 TEST(ElevationScrew, RefusesWithAHintUntilTheImagesAreLevelAndThePrismIsOn) {
-  const std::string levelFirst(scene::text::kLevelFirst);
-  const std::string checkPrism(scene::text::kCheckThePrism);
-  const std::string hint(scene::text::kHint);
+  const std::string levelFirst(scene::text::current().levelFirst);
+  const std::string checkPrism(scene::text::current().checkThePrism);
+  const std::string hint(scene::text::current().hint);
   struct Case {
     const char* situation;
     bool level, prism;

@@ -33,9 +33,9 @@ TEST(Stage, EachClickFromEachStageState) {
     bool screwsAB;  // the four hotspots of screws a and b
     std::optional<Message> message;
   };
-  const Message prismOn{std::string(text::kPrismAlreadyOn), std::string(text::kWarning)};
-  const Message gratingOn{std::string(text::kGratingAlreadyOn), std::string(text::kWarning)};
-  const Message putOne{std::string(text::kPutAnElementOn), std::string(text::kHint)};
+  const Message prismOn{std::string(text::current().prismAlreadyOn), std::string(text::current().warning)};
+  const Message gratingOn{std::string(text::current().gratingAlreadyOn), std::string(text::current().warning)};
+  const Message putOne{std::string(text::current().putAnElementOn), std::string(text::current().hint)};
   const Part prism = PART(prismInTray), grating = PART(gratingInTray), stage = PART(stage);
   const Row rows[] = {
       {"empty, prism clicked", {}, prism, Element::Prism, true, {}},

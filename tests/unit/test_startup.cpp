@@ -50,8 +50,8 @@ TEST(Startup, OnlyTheStartStateIsVisible) {
   EXPECT_EQ(b.visibleIndices(b.lab.telescopeView), std::vector<int>{10});
   EXPECT_EQ(b.visibleIndices(b.lab.telescopeHandle), std::vector<int>{10});
   EXPECT_TRUE(b.visibleIndices(b.lab.spectrumLine).empty());
-  EXPECT_EQ(b.lab.lampCaption.Caption, scene::text::kLampOn);
-  EXPECT_EQ(b.lab.instructions.Caption, scene::text::kInstructions);
+  EXPECT_EQ(b.lab.lampCaption.Caption, scene::text::current().lampOn);
+  EXPECT_EQ(b.lab.instructions.Caption, scene::text::current().instructions);
   for (int i = 0; i <= 7; ++i) {
     EXPECT_EQ(b.lab.spectrumLine(i).Y1, 5520.0f) << i;
     EXPECT_EQ(b.lab.spectrumLine(i).Y2, 6520.0f) << i;
