@@ -33,20 +33,12 @@
 #include <string>
 #include <vector>
 
+#include "perf/measure.h"
+
 namespace {
 
-long long monotonicNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using perf::median;
+using perf::monotonicNs;
 
 struct Program {
   std::string name;
@@ -203,18 +195,13 @@ std::vector<std::string> words(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: %s LABEL RUNS FLOOR=COMMAND PROGRAM=COMMAND...\n", argv[0]);
-    return 2;
-  }
-  const std::string label = argv[1];
-  const int runs = std::atoi(argv[2]);
+  const perf::Arguments args =
+      perf::arguments(argc, argv, 2, "FLOOR=COMMAND PROGRAM=COMMAND...");
+  const std::string& label = args.label;
+  const int runs = args.runs;
   std::vector<Program> programs;
-  for (int i = 3; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const size_t eq = arg.find('=');
-    programs.push_back({arg.substr(0, eq), words(arg.substr(eq + 1)), 0, {}, {}, {}, {}});
-  }
+  for (const perf::Named& p : args.programs)
+    programs.push_back({p.name, words(p.command), 0, {}, {}, {}, {}});
   Display display;
 
   // Untimed: the measured program's window size (the floor's size), then every program's
@@ -242,14 +229,6 @@ int main(int argc, char** argv) {
       p.paintMs.push_back(run.paintMs ? run.paintMs : run.mapMs);
       if (run.insideMs >= 0) p.insideMs.push_back(run.insideMs);
       p.peakMb.push_back(run.peakMb);
-    }
-
-  if (const char* path = std::getenv("PERF_OUTSIDE_OUT"))
-    if (FILE* out = std::fopen(path, "a")) {
-      for (const Program& p : programs)
-        std::fprintf(out, "%s\t%s\t%.3f\t%.3f\t%.3f\n", label.c_str(), p.name.c_str(),
-                     median(p.mapMs), median(p.paintMs), median(p.insideMs));
-      std::fclose(out);
     }
 
   std::printf(

@@ -89,8 +89,6 @@ outside() {  # LABEL [PROGRAM ARGUMENTS]
   [ -n "${PERF_BEFORE:-}" ] && programs+=(before="$PERF_BEFORE${*:+ $*}")
   "$P/perf_outside" "$label" "$RUNS" "${programs[@]}"
 }
-export PERF_OUTSIDE_OUT=$OUT/outside.tsv
-rm -f "$PERF_OUTSIDE_OUT"
 echo "== 1b. start-up seen from outside: exec to the map and to the painted centre (goal x1.3)"
 xvfb 1280x1024
 outside "1280x1024 fit"
