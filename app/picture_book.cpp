@@ -57,7 +57,7 @@ void PictureBook::decodeAhead(const forms::WindowLayout& window, int scale) {
     if (!row.picture.empty()) want(row.picture, {});
   ahead_ = std::async(std::launch::async, [wanted] {
     QList<Ahead> decoded;
-    for (const Wanted& w : wanted) decoded.append({w.key, read(w.path, w.scale, w.part)});
+    for (const Wanted& w : wanted) decoded.append({w.key, read(w.path, w.scale, w.part, {})});
     return decoded;
   });
 }
@@ -103,13 +103,14 @@ bool PictureBook::load(QString* error) {
   return true;
 }
 
-QImage PictureBook::read(const QString& path, int scale, QSize part, QString* problem) {
+QImage PictureBook::read(const QString& path, int scale, QSize part, QSize size,
+                         QString* problem) {
   // Read from the file rather than by its name: given the name, the reader marks an "@2x"
   // picture's scale on a copy of its pixels.
   QFile file(path);
   QImageReader reader(&file);
   // Only the rows and columns that will be seen: a JPEG then decodes less.
-  const QSize size = reader.size();
+  if (part.isValid() && !size.isValid()) size = reader.size();
   if (part.isValid() && size.isValid() &&
       (part.width() < size.width() || part.height() < size.height()))
     reader.setClipRect(QRect(QPoint(0, 0), part.boundedTo(size)));
@@ -121,7 +122,7 @@ QImage PictureBook::read(const QString& path, int scale, QSize part, QString* pr
 
 void PictureBook::decode(Entry& entry, QSize part) {
   QString problem;
-  QImage image = read(entry.path, entry.scale, part, &problem);
+  QImage image = read(entry.path, entry.scale, part, entry.size, &problem);
   if (image.isNull()) {
     // The header was sound at start-up; the data behind it is not.
     std::fprintf(stderr, "spectrolab: damaged picture %s: %s\n", qPrintable(entry.path),

@@ -57,9 +57,10 @@ class PictureBook {
     bool damaged = false;  // reported once; never decoded again
   };
   static void decode(Entry& entry, QSize part = {});
-  // The picture at a path, drawn at a scale, as far as `part` reaches (whole if invalid);
-  // null if it cannot be read, and then why.
-  static QImage read(const QString& path, int scale, QSize part, QString* problem = nullptr);
+  // The picture at a path, drawn at a scale, as far as `part` reaches (whole if invalid),
+  // given its whole size if known; null if it cannot be read, and then why.
+  static QImage read(const QString& path, int scale, QSize part, QSize size,
+                     QString* problem = nullptr);
   static QString keyAt(std::string_view key, int scale);
   // Hands what decodeAhead decoded to the pictures it is of, once.
   void takeAhead() const;
