@@ -99,12 +99,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
               event->region());
   }
   tracker_.painted(event->region(), size());
-  // Once this paint is on the screen: the backing store is flushed when this returns, and
-  // what waits for the first paint (the font, the other windows' pictures) must not delay it.
-  if (firstPainted_)
-    QMetaObject::invokeMethod(
-        this, [this, call = std::exchange(firstPainted_, nullptr)] { call(pictureScale()); },
-        Qt::QueuedConnection);
+  if (firstPainted_) std::exchange(firstPainted_, nullptr)(pictureScale());
 }
 
 int FormWidget::pictureScale() const {

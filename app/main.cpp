@@ -100,13 +100,19 @@ int main(int argc, char** argv) {
   }
 
   app::QtRuntime runtime(pictures, zoom);
-  // The title window shows no text: the font is registered once it is up.
+  // The title window shows no text: the font is registered once it is up, queued so that
+  // the first paint is flushed to the screen before the font database is built.
   runtime.afterFirstPaint([] {
-    QString error;
-    if (!app::installFont(&error)) {
-      std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
-      QCoreApplication::exit(3);
-    }
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          QString error;
+          if (!app::installFont(&error)) {
+            std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
+            QCoreApplication::exit(3);
+          }
+        },
+        Qt::QueuedConnection);
   });
   app::KeptNotebook kept(app::KeptNotebook::defaultPath(), commandLine.verbose());
   app::DesktopPaperwork paperwork(runtime, kept);

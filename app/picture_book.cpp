@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <utility>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "app/qt_text.h"
 #include "scene/pictures.h"
 
@@ -56,6 +59,9 @@ void PictureBook::decodeAhead(const forms::WindowLayout& window, int scale) {
   for (const forms::ControlRow& row : window.controls)
     if (!row.picture.empty()) want(row.picture, {});
   ahead_ = std::async(std::launch::async, [wanted] {
+    // Behind the main thread and the X server, which have the windows to make meanwhile:
+    // on two cores the decoding otherwise slows the round trips the window waits for.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     QList<Ahead> decoded;
     for (const Wanted& w : wanted) decoded.append({w.key, read(w.path, w.scale, w.part, {})});
     return decoded;
