@@ -15,6 +15,12 @@ constexpr Picture kFixed[] = {
      "students at spectrometers on long benches in a bright laboratory"},
     {"banner", Format::Gif, 372, 54, false,
      "the experiment's title in gradient-coloured lettering on white"},
+    {"banner_en", Format::Gif, 372, 54, false,
+     "the experiment's English title in gradient-coloured lettering on white"},
+    {"start_en", Format::Jpeg, startPlateArea().width / forms::kTwipsPerPixel,
+     startPlateArea().height / forms::kTwipsPerPixel, false,
+     "the laboratory photo under the banner with an English invitation to start on a pale "
+     "plate"},
     {"tray", Format::Gif, 400, 200, false,
      "a prism (left) and a grating in its circular holder (right) on red cloth"},
     {"cloth", Format::Gif, 300, 300, false, "plain red cloth"},

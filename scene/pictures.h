@@ -47,6 +47,11 @@ std::string fileName(const CursorPicture& cursor, int scale = 1);
 // ":/pictures/bench.jpg"
 std::string resourcePath(const Picture& picture, int scale = 1);
 std::string resourcePath(const CursorPicture& cursor, int scale = 1);
+// Where the title window shows the English invitation plate ("start_en", over the
+// laboratory photo; twips): under the banner, centred like the Chinese plate the photo
+// carries, with room round both plates for their shadows, so that it hides the Chinese
+// one whole. The picture is this size at actual size.
+constexpr forms::Rect startPlateArea() { return {2370, 5550, 4920, 1020}; }
 // The telescope's picture at each position: "wang1" to "wang19".
 inline constexpr std::string_view kTelescopeKeys[] = {
     "wang1",  "wang2",  "wang3",  "wang4",  "wang5",  "wang6",  "wang7",

@@ -16,7 +16,9 @@
 
 #include "forms/layout.h"
 #include "scene/parts.h"
+#include "scene/pictures.h"
 #include "scene/scene.h"
+#include "scene/texts.h"
 
 namespace artgen {
 
@@ -31,9 +33,6 @@ inline const QPointF kLight(-0.6, -0.8);
 // How far a shadow falls from what casts it, for a part resting `height` pixels above
 // what it lies on.
 inline QPointF shadowOffset(double height) { return -kLight * height; }
-
-// The experiment's title on the banner.
-std::string_view bannerTitle();
 
 // A small fixed-seed generator (splitmix64): the same bytes on every run.
 class Random {
@@ -107,8 +106,26 @@ struct Fonts {
 void letter(QPainter& painter, const QRectF& rect, std::string_view utf8, const Fonts& fonts);
 
 void drawBench(QImage& image, const Fonts& fonts);
-void drawLaboratory(QImage& image, const Fonts& fonts);
-void drawBanner(QImage& image, const Fonts& fonts);
+// The title's lettered pictures, drawn once a language from its texts: the banner with the
+// experiment's name, and the picture that carries the invitation to start, a pale plate
+// under the banner lettered like it over the laboratory photo. The Chinese one is the whole
+// photo, the title window's background; another language's is the part of the photo its
+// wider plate covers, shown over the Chinese plate.
+struct TitleLettering {
+  scene::text::Language language;
+  std::string_view banner;
+  std::string_view invitation;
+  forms::Twips left;  // where the invitation's picture lies in the title window
+  forms::Twips top;
+  double plateWidth;  // pixels
+};
+inline constexpr TitleLettering kTitleLettering[] = {
+    {scene::text::Language::Chinese, "banner", "laboratory", 0, 0, 210},
+    {scene::text::Language::English, "banner_en", "start_en", scene::startPlateArea().left,
+     scene::startPlateArea().top, 300},
+};
+void drawBanner(QImage& image, const Fonts& fonts, std::string_view name);
+void drawInvitation(QImage& image, const Fonts& fonts, const TitleLettering& lettering);
 void drawTray(QImage& image, const Fonts& fonts);
 void drawCloth(QImage& image, const Fonts& fonts);
 void drawLampTable(QImage& image, const Fonts& fonts);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "art.h"
@@ -452,9 +454,17 @@ void finish(QImage& image) {
   }
 }
 
-}  // namespace
-
-void drawLaboratory(QImage& image, const Fonts& fonts) {
+// The room without any invitation, at the laboratory picture's size and a scale: drawn once,
+// since every language's invitation lies on it.
+const QImage& room(double scale) {
+  static std::map<double, QImage> drawn;
+  auto it = drawn.find(scale);
+  if (it != drawn.end()) return it->second;
+  const scene::Picture& laboratory = scene::picture("laboratory");
+  QImage image(int(laboratory.width * scale), int(laboratory.height * scale),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
   {
     QPainter p(&image);
     prepare(p);
@@ -464,20 +474,41 @@ void drawLaboratory(QImage& image, const Fonts& fonts) {
   }
   finish(image);
   veilUnseen(image);
+  return drawn.emplace(scale, std::move(image)).first->second;
+}
+
+// Where the title window shows the banner: the image showing the program's own banner,
+// whatever else the window holds.
+forms::Rect bannerInTitle() {
+  for (const forms::ControlRow& c : scene::titleWindow().controls)
+    if (c.kind == forms::Kind::Image && c.picture == kTitleLettering[0].banner) return c.rect;
+  throw std::logic_error("the title window shows no banner");
+}
+
+}  // namespace
+
+void drawInvitation(QImage& image, const Fonts& fonts, const TitleLettering& lettering) {
+  // The room where the picture lies, pixel for pixel.
+  const double s = scaleOf(image);
+  const QPointF at(double(lettering.left) / forms::kTwipsPerPixel,
+                   double(lettering.top) / forms::kTwipsPerPixel);
+  image = room(s).copy(QRect((at * s).toPoint(), image.size()));
+  image.setDevicePixelRatio(s);
 
   // Under the banner, in the part the title window shows, an invitation lettered like the
   // banner on a pale plate: a press anywhere opens the bench.
   QPainter p(&image);
   prepare(p);
-  const forms::Rect banner = scene::titleWindow().controls.front().rect;
+  p.translate(-at);
+  const forms::Rect banner = bannerInTitle();
   const double middle = (banner.left + banner.width / 2.0) / forms::kTwipsPerPixel;
-  const QRectF plate(middle - 105, 384, 210, 38);
+  const QRectF plate(middle - lettering.plateWidth / 2, 384, lettering.plateWidth, 38);
   softShadow(p, [&] { QPainterPath path; path.addRoundedRect(plate, 9, 9); return path; }(),
              shadowOffset(3), 2.5, 0.3);
   p.setPen(QPen(QColor(255, 255, 255), 1));
   p.setBrush(QColor(255, 255, 255, 215));
   p.drawRoundedRect(plate, 9, 9);
-  letter(p, plate, scene::text::current().clickToStart, fonts);
+  letter(p, plate, scene::text::texts(lettering.language).clickToStart, fonts);
 }
 
 }  // namespace artgen

@@ -36,11 +36,10 @@ struct Entry {
 };
 
 constexpr Entry kDrawings[] = {
-    {"bench", artgen::drawBench},     {"laboratory", artgen::drawLaboratory},
-    {"banner", artgen::drawBanner},   {"tray", artgen::drawTray},
-    {"cloth", artgen::drawCloth},     {"lamp_table", artgen::drawLampTable},
-    {"stage", artgen::drawStage},     {"prism", artgen::drawPrism},
-    {"grating", artgen::drawGrating}, {"glow", artgen::drawGlow},
+    {"bench", artgen::drawBench},         {"tray", artgen::drawTray},
+    {"cloth", artgen::drawCloth},         {"lamp_table", artgen::drawLampTable},
+    {"stage", artgen::drawStage},         {"prism", artgen::drawPrism},
+    {"grating", artgen::drawGrating},     {"glow", artgen::drawGlow},
     {"telescope_arm", artgen::drawTelescopeArm}, {"fine_screw", artgen::drawFineScrew},
 };
 
@@ -48,6 +47,16 @@ QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 
 // Draws one picture of the list, or returns false for a key nobody draws.
 bool draw(const scene::Picture& picture, QImage& image, const Fonts& fonts) {
+  for (const artgen::TitleLettering& lettering : artgen::kTitleLettering) {
+    if (lettering.banner == picture.key) {
+      artgen::drawBanner(image, fonts, scene::text::texts(lettering.language).experimentName);
+      return true;
+    }
+    if (lettering.invitation == picture.key) {
+      artgen::drawInvitation(image, fonts, lettering);
+      return true;
+    }
+  }
   for (const Entry& e : kDrawings)
     if (e.key == picture.key) {
       e.draw(image, fonts);
@@ -110,9 +119,14 @@ QImage backdropOf(const forms::ControlRow& control, const QHash<QString, QImage>
   return backdrop;
 }
 
-// The first font file that loads and has every character the pictures letter.
+// The first font file that loads and has every character the pictures letter, in every
+// language.
 std::optional<QString> songFamily(const QStringList& candidates) {
-  const QString title = qstr(artgen::bannerTitle()) + qstr(scene::text::current().clickToStart);
+  QString title;
+  for (const artgen::TitleLettering& lettering : artgen::kTitleLettering) {
+    const scene::text::Texts& texts = scene::text::texts(lettering.language);
+    title += qstr(texts.experimentName) + qstr(texts.clickToStart);
+  }
   for (const QString& file : candidates) {
     if (file.isEmpty() || !QFile::exists(file)) continue;
     const int id = QFontDatabase::addApplicationFont(file);

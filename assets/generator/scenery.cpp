@@ -46,10 +46,6 @@ void drawBench(QImage& image, const Fonts&) {
   }
 }
 
-// The font script collects the shipped font's characters from the .cpp files, this one
-// among them.
-std::string_view bannerTitle() { return "分光计的调节和使用"; }
-
 void letter(QPainter& p, const QRectF& r, std::string_view utf8, const Fonts& fonts) {
   QFont font(fonts.song);
   font.setPixelSize(static_cast<int>(r.height() * 0.72));
@@ -76,12 +72,12 @@ void letter(QPainter& p, const QRectF& r, std::string_view utf8, const Fonts& fo
   p.drawPath(text);
 }
 
-void drawBanner(QImage& image, const Fonts& fonts) {
+void drawBanner(QImage& image, const Fonts& fonts, std::string_view name) {
   QPainter p(&image);
   prepare(p);
   const QRectF r = area(image);
   p.fillRect(r, Qt::white);
-  letter(p, r, bannerTitle(), fonts);
+  letter(p, r, name, fonts);
 }
 
 }  // namespace artgen

@@ -45,6 +45,18 @@ desktop-file-validate "$desktop" >"$work/desktop.txt" 2>&1 ||
 appstreamcli validate --no-net "$metainfo" >"$work/metainfo.txt" 2>&1 ||
   fail "appstreamcli: $(cat "$work/metainfo.txt")"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
+# Both languages: whatever the desktop and a software centre show in English, they also
+# show in Simplified Chinese.
+for key in Name GenericName Comment Keywords; do
+  grep -q "^$key=." "$desktop" && grep -q "^$key\[zh_CN\]=." "$desktop" ||
+    fail "the desktop entry lacks $key in English or in Chinese"
+done
+for tag in name summary; do
+  grep -q "<$tag xml:lang=\"zh_CN\">" "$metainfo" || fail "the metainfo lacks a Chinese $tag"
+done
+description=$(sed -n '/^  <description>/,/^  <\/description>/p' "$metainfo")
+[ "$(grep -c '<p>' <<<"$description")" = "$(grep -c '<p xml:lang="zh_CN">' <<<"$description")" ] ||
+  fail "the metainfo's description has a paragraph without its Chinese"
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo launches another desktop entry"
 

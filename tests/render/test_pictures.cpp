@@ -1,13 +1,18 @@
 // The pictures as the program embeds them: each decodes in its format at its size, the
 // transparent ones are cut out and the opaque ones are not, every hotspot lies on the
-// part of a picture it stands for, and the cursors point where their hot spots are.
+// part of a picture it stands for, the title's lettering in each language lies where it
+// belongs, and the cursors point where their hot spots are.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainterPath>
 #include <QRect>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +22,7 @@
 #include "render_support.h"
 #include "scene/pictures.h"
 #include "scene/scene.h"
+#include "scene/texts.h"
 
 namespace {
 
@@ -211,6 +217,134 @@ TEST(Pictures, TheClothPatchesHideTheTrayElementsWhollyAndOnlyThem) {
   for (int y = 0; y < cloth.height(); ++y)
     for (int x = 0; x < cloth.width(); ++x) red += isCloth(cloth.pixel(x, y));
   EXPECT_EQ(red, cloth.width() * cloth.height()) << "the patch is red cloth throughout";
+}
+
+// ---- The title's lettering -----------------------------------------------------------
+
+using scene::text::Language;
+using scene::text::Texts;
+
+// The lettering's gradient colours, not its grey shadow, its dark edge nor what it lies on.
+bool isInk(QRgb c) {
+  return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 60;
+}
+// The banner's strip and the invitation's plate.
+bool isPale(QRgb c) { return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235; }
+
+// The smallest rectangle holding every pixel of `within` that is what `is` asks for.
+QRect extent(const QImage& image, const QRect& within, bool (*is)(QRgb)) {
+  QRect found;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x)
+      if (is(image.pixel(x, y))) found |= QRect(x, y, 1, 1);
+  return found;
+}
+
+// Width over height of a text's outline in the banner's bold face.
+double aspectOf(scene::text::Text text) {
+  QFont font = QApplication::font();
+  font.setPixelSize(100);
+  font.setBold(true);
+  QPainterPath path;
+  path.addText(0, 0, font, QString::fromUtf8(text.data(), qsizetype(text.size())));
+  return path.boundingRect().width() / path.boundingRect().height();
+}
+
+// Where the invitation's picture lies in the title window, in pixels.
+const QPoint kLaboratoryAt(0, 0);
+const QPoint kStartPlateAt = pixels(scene::startPlateArea()).topLeft();
+// How far past a plate its soft shadow may reach.
+constexpr int kShadowReach = 12;
+
+struct Lettered {
+  std::string_view picture;
+  Language language;
+  scene::text::Text Texts::*text;
+  QPoint at;  // an invitation: where its picture lies in the title window
+};
+
+const Lettered kBanners[] = {
+    {"banner", Language::Chinese, &Texts::experimentName, {}},
+    {"banner_en", Language::English, &Texts::experimentName, {}},
+};
+const Lettered kInvitations[] = {
+    {"laboratory", Language::Chinese, &Texts::clickToStart, kLaboratoryAt},
+    {"start_en", Language::English, &Texts::clickToStart, kStartPlateAt},
+};
+
+// The lettering is its language's text, by its shape: the ink's width over its height is
+// the text's own, so another language's text or another text would not pass.
+void expectLetteredWith(const QRect& ink, const Lettered& row) {
+  const double expected = aspectOf(scene::text::texts(row.language).*row.text);
+  const double drawn = double(ink.width()) / ink.height();
+  EXPECT_NEAR(drawn, expected, expected * 0.1) << "ink " << ink.width() << " x " << ink.height();
+}
+
+TEST(TitleLettering, EachBannerIsItsLanguagesNameFittedToTheStripReadableAtActualSize) {
+  for (const Lettered& row : kBanners) {
+    SCOPED_TRACE(std::string(row.picture));
+    const QImage image = render_support::pictures().picture(row.picture).toImage();
+    const QRect ink = extent(image, image.rect(), isInk);
+    ASSERT_FALSE(ink.isEmpty()) << "nothing lettered";
+    EXPECT_TRUE(image.rect().adjusted(4, 2, -4, -2).contains(ink)) << "the lettering is cut";
+    EXPECT_GE(ink.width(), image.width() * 3 / 4) << "not fitted to the strip";
+    EXPECT_GE(ink.height(), 18) << "too small to read";
+    expectLetteredWith(ink, row);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+      EXPECT_TRUE(isPale(image.pixel(corner))) << "the strip is white";
+  }
+}
+
+TEST(TitleLettering, EachInvitationIsLetteredOnItsPlateUnderTheBanner) {
+  const QRect area = pixels(scene::startPlateArea());
+  for (const Lettered& row : kInvitations) {
+    SCOPED_TRACE(std::string(row.picture));
+    const QImage image = render_support::pictures().picture(row.picture).toImage();
+    const QRect plate = extent(image, area.translated(-row.at), isPale);
+    ASSERT_FALSE(plate.isEmpty()) << "no plate";
+    const QRect ink = extent(image, plate, isInk);
+    ASSERT_FALSE(ink.isEmpty()) << "nothing lettered";
+    EXPECT_TRUE(plate.adjusted(4, 4, -4, -4).contains(ink)) << "the lettering leaves the plate";
+    EXPECT_GE(ink.height(), 18) << "too small to read";
+    expectLetteredWith(ink, row);
+    // Centred under the banner.
+    const auto controls = scene::titleWindow().controls;
+    const auto banner = std::find_if(controls.begin(), controls.end(), [](const auto& c) {
+      return c.picture == "banner";
+    });
+    ASSERT_NE(banner, controls.end());
+    EXPECT_NEAR(plate.translated(row.at).center().x(), pixels(banner->rect).center().x(), 1);
+  }
+}
+
+TEST(TitleLettering, TheEnglishPlateHidesTheChinesePlateAndItsShadowSeamlessly) {
+  const QImage laboratory = render_support::pictures().picture("laboratory").toImage();
+  const QImage english = render_support::pictures().picture("start_en").toImage();
+  const QRect area = pixels(scene::startPlateArea());
+  ASSERT_EQ(english.size(), area.size());
+  // Both plates, and the shadows they cast, lie inside the English picture's area.
+  const QRect within = area.adjusted(kShadowReach, kShadowReach, -kShadowReach, -kShadowReach);
+  const QRect chinese = extent(laboratory, area, isPale);
+  EXPECT_TRUE(within.contains(chinese)) << "the Chinese plate or its shadow shows beside";
+  const QRect plate = extent(english, english.rect(), isPale).translated(area.topLeft());
+  EXPECT_TRUE(within.contains(plate)) << "the English plate's shadow is cut";
+  EXPECT_TRUE(plate.contains(chinese)) << "the English plate is smaller than the Chinese one";
+  // Round its edge the English picture is the photo the laboratory shows there: nothing of
+  // either plate reaches it, and it lies exactly where it was cut from.
+  long difference = 0;
+  int count = 0;
+  for (int y = 0; y < english.height(); ++y)
+    for (int x = 0; x < english.width(); ++x) {
+      if (y > 1 && y < english.height() - 2 && x > 1 && x < english.width() - 2) continue;
+      const QRgb a = english.pixel(x, y);
+      const QRgb b = laboratory.pixel(area.topLeft() + QPoint(x, y));
+      difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                    std::abs(qBlue(a) - qBlue(b));
+      count += 3;
+    }
+  // Two compressions of one photo differ by about one and a half levels on average; the
+  // same photo two pixels off, by more than two and a half.
+  EXPECT_LT(double(difference) / count, 2.0);
 }
 
 TEST(Pictures, CursorsAre32By32WithAlphaAndTouchWithTheirHotSpot) {
