@@ -7,8 +7,10 @@
 //   - at actual size, the pixels exactly: the generator's file, or lossless WebP of it
 //     when that is smaller (a GIF nearly always is); a PNG stays a PNG, as cursors are
 //     PNG data URLs;
-//   - a photograph's 2x file (JPEG) may also be WebP at a quality that keeps it sharp:
-//     it is only drawn on dense screens, where its pixels are never seen one for one.
+//   - a photograph's 2x file (JPEG) may also be WebP at a quality that keeps it sharp,
+//     when that at least halves it (a small plate of lettering gains too little to lose
+//     any of its edges): it is only drawn on dense screens, where its pixels are never
+//     seen one for one.
 // The wasm and the font are gzipped; the page inflates them with DecompressionStream.
 //
 //   node pack.mjs --module spectrolab.js --wasm spectrolab.wasm --pictures DIR
@@ -36,14 +38,15 @@ const TYPES = { jpg: 'image/jpeg', gif: 'image/gif', png: 'image/png', webp: 'im
 // loss (tests/web/test_pictures.mjs holds it to that).
 const FINE_PHOTO_QUALITY = '90';
 
-// The WebP forms worth trying for a file, as [tool, arguments before the input].
+// The WebP forms worth trying for a file, as [tool, arguments before the input, the
+// share of the file's size it must come under].
 function candidates(file) {
   const extension = path.extname(file).slice(1);
   const fine = /@2x\.\w+$/.test(file);
-  if (extension === 'gif') return [['gif2webp', ['-quiet', '-m', '6']]];
+  if (extension === 'gif') return [['gif2webp', ['-quiet', '-q', '100', '-m', '6'], 1]];
   if (extension === 'jpg' && fine)
-    return [['cwebp', ['-quiet', '-q', FINE_PHOTO_QUALITY, '-m', '6', '-sharp_yuv']]];
-  if (extension === 'jpg') return [['cwebp', ['-quiet', '-lossless', '-exact', '-z', '9']]];
+    return [['cwebp', ['-quiet', '-q', FINE_PHOTO_QUALITY, '-m', '6', '-sharp_yuv'], 0.5]];
+  if (extension === 'jpg') return [['cwebp', ['-quiet', '-lossless', '-exact', '-z', '9'], 1]];
   return [];
 }
 
@@ -65,9 +68,10 @@ for (const file of fs.readdirSync(args.pictures).sort()) {
   if (!['jpg', 'gif', 'png'].includes(extension)) continue;
   const source = path.join(args.pictures, file);
   let best = { type: TYPES[extension], bytes: fs.readFileSync(source) };
-  for (const [tool, options] of candidates(file)) {
+  const size = best.bytes.length;
+  for (const [tool, options, share] of candidates(file)) {
     const bytes = fs.readFileSync(webp(source, tool, options));
-    if (bytes.length < best.bytes.length) best = { type: TYPES.webp, bytes };
+    if (bytes.length < best.bytes.length && bytes.length <= share * size) best = { type: TYPES.webp, bytes };
   }
   files[file] = [best.type, best.bytes.toString('base64')];
   summary.files++;
