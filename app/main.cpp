@@ -101,19 +101,35 @@ int main(int argc, char** argv) {
 
   QString error;
   app::PictureBook pictures;
+  // The title's pictures decode on a thread of their own while the rest is set up, at the
+  // scale the bench fitted to this screen will need.
+  {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenZoom = zoom.viewport(QSizeF(screen->availableGeometry().size()),
+                                            app::designSize(scene::benchWindow()))
+                                  .zoom;
+    pictures.decodeAhead(scene::titleWindow(),
+                         app::pictureScale(screenZoom, screen->devicePixelRatio()));
+  }
   if (!pictures.load(&error)) {
     std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
     return 3;
   }
 
   app::QtRuntime runtime(pictures, zoom);
-  // The title window shows no text: the font is registered once it is up.
+  // The title window shows no text: the font is registered once it is up, queued so that
+  // the first paint is flushed to the screen before the font database is built.
   runtime.afterFirstPaint([] {
-    QString error;
-    if (!app::installFont(&error)) {
-      std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
-      QCoreApplication::exit(3);
-    }
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          QString error;
+          if (!app::installFont(&error)) {
+            std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
+            QCoreApplication::exit(3);
+          }
+        },
+        Qt::QueuedConnection);
   });
   app::KeptNotebook kept(app::KeptNotebook::defaultPath(), commandLine.verbose());
   app::DesktopPaperwork paperwork(runtime, kept);

@@ -1,6 +1,7 @@
 #include "app/picture_book.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTimer>
@@ -9,12 +10,19 @@
 #include <cstdio>
 #include <utility>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "app/qt_text.h"
 #include "scene/pictures.h"
 
 // The pictures' resources live in a static library: naming them here keeps the linker
 // from dropping them.
-static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void initPictureResources() {
+  static const bool once = (registerPictureResources(), true);
+  (void)once;
+}
 
 namespace app {
 
@@ -25,6 +33,49 @@ constexpr double kLargestCursor = 256;
 
 QString PictureBook::keyAt(std::string_view key, int scale) {
   return qstr(key) + '@' + QString::number(scale);
+}
+
+PictureBook::~PictureBook() {
+  if (ahead_.valid()) ahead_.wait();
+}
+
+void PictureBook::decodeAhead(const forms::WindowLayout& window, int scale) {
+  initPictureResources();
+  struct Wanted {
+    QString key, path;
+    int scale;
+    QSize part;
+  };
+  QList<Wanted> wanted;
+  const auto want = [&](std::string_view key, QSize part) {
+    for (const scene::Picture& p : scene::pictures())
+      if (p.key == key)
+        wanted.append({keyAt(key, scale), QString::fromStdString(scene::resourcePath(p, scale)),
+                       scale, part.isValid() ? part * scale : part});
+  };
+  if (!window.background.empty())
+    want(window.background, QSize(int(window.designWidth / forms::kTwipsPerPixel),
+                                  int(window.designHeight / forms::kTwipsPerPixel)));
+  for (const forms::ControlRow& row : window.controls)
+    if (!row.picture.empty()) want(row.picture, {});
+  ahead_ = std::async(std::launch::async, [wanted] {
+    // Behind the main thread and the X server, which have the windows to make meanwhile:
+    // on two cores the decoding otherwise slows the round trips the window waits for.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    QList<Ahead> decoded;
+    for (const Wanted& w : wanted) decoded.append({w.key, read(w.path, w.scale, w.part, {})});
+    return decoded;
+  });
+}
+
+void PictureBook::takeAhead() const {
+  if (!ahead_.valid()) return;
+  for (Ahead& a : ahead_.get()) {
+    const auto it = pictures_.find(a.key);
+    // A picture whose data is damaged is decoded again where the damage is reported.
+    if (it == pictures_.end() || a.image.isNull() || !it->pixmap.isNull()) continue;
+    it->pixmap = QPixmap::fromImage(std::move(a.image));
+  }
 }
 
 bool PictureBook::load(QString* error) {
@@ -39,7 +90,7 @@ bool PictureBook::load(QString* error) {
         *error = "missing or damaged picture " + path + ": " + reader.errorString();
         return false;
       }
-      pictures_.insert(keyAt(p.key, scale), Entry{path, reader.size(), {}});
+      pictures_.insert(keyAt(p.key, scale), Entry{path, scale, reader.size(), {}});
     }
   }
   for (const scene::CursorPicture& c : scene::cursors()) {
@@ -58,16 +109,30 @@ bool PictureBook::load(QString* error) {
   return true;
 }
 
-void PictureBook::decode(Entry& entry, QSize part) {
-  QImageReader reader(entry.path);
+QImage PictureBook::read(const QString& path, int scale, QSize part, QSize size,
+                         QString* problem) {
+  // Read from the file rather than by its name: given the name, the reader marks an "@2x"
+  // picture's scale on a copy of its pixels.
+  QFile file(path);
+  QImageReader reader(&file);
   // Only the rows and columns that will be seen: a JPEG then decodes less.
-  if (part.isValid() && (part.width() < entry.size.width() || part.height() < entry.size.height()))
-    reader.setClipRect(QRect(QPoint(0, 0), part.boundedTo(entry.size)));
+  if (part.isValid() && !size.isValid()) size = reader.size();
+  if (part.isValid() && size.isValid() &&
+      (part.width() < size.width() || part.height() < size.height()))
+    reader.setClipRect(QRect(QPoint(0, 0), part.boundedTo(size)));
   QImage image = reader.read();
+  if (image.isNull() && problem) *problem = reader.errorString();
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+void PictureBook::decode(Entry& entry, QSize part) {
+  QString problem;
+  QImage image = read(entry.path, entry.scale, part, entry.size, &problem);
   if (image.isNull()) {
     // The header was sound at start-up; the data behind it is not.
     std::fprintf(stderr, "spectrolab: damaged picture %s: %s\n", qPrintable(entry.path),
-                 qPrintable(reader.errorString()));
+                 qPrintable(problem));
     QCoreApplication::exit(3);
     entry.damaged = true;
     return;
@@ -94,6 +159,7 @@ void PictureBook::release(std::string_view key) const {
 }
 
 const QPixmap& PictureBook::picture(std::string_view key, int scale, QSize part) const {
+  takeAhead();
   const auto it = pictures_.find(keyAt(key, scale));
   if (it == pictures_.end() || it->damaged) return none_;
   const QSize wanted = part.isValid() ? (part * scale).boundedTo(it->size) : it->size;

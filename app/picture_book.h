@@ -10,11 +10,14 @@
 #include <QCursor>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QString>
+#include <future>
 #include <iterator>
 #include <string_view>
 
+#include "forms/layout.h"
 #include "forms/types.h"
 #include "scene/pictures.h"
 
@@ -22,6 +25,12 @@ namespace app {
 
 class PictureBook {
  public:
+  ~PictureBook();
+  // Starts decoding, on a thread of its own, what the first window shows (its background
+  // as far as its design area reaches, its images whole) at the scale the screen needs,
+  // while the windows are set up: its first paint then finds them decoded (and decodes
+  // itself whatever it finds missing). Call once the application object exists.
+  void decodeAhead(const forms::WindowLayout& window, int scale);
   // Checks every picture and decodes the cursors; on failure returns false and says which
   // picture is missing.
   bool load(QString* error);
@@ -42,12 +51,25 @@ class PictureBook {
  private:
   struct Entry {
     QString path;
+    int scale = 1;
     QSize size;  // the whole picture's pixels
     QPixmap pixmap;  // empty until decoded; maybe only a part from the top left
     bool damaged = false;  // reported once; never decoded again
   };
   static void decode(Entry& entry, QSize part = {});
+  // The picture at a path, drawn at a scale, as far as `part` reaches (whole if invalid),
+  // given its whole size if known; null if it cannot be read, and then why.
+  static QImage read(const QString& path, int scale, QSize part, QSize size,
+                     QString* problem = nullptr);
   static QString keyAt(std::string_view key, int scale);
+  // Hands what decodeAhead decoded to the pictures it is of, once.
+  void takeAhead() const;
+
+  struct Ahead {
+    QString key;  // keyAt
+    QImage image;
+  };
+  mutable std::future<QList<Ahead>> ahead_;
 
   // Filled in as pictures are decoded, behind a const interface: painting only reads.
   mutable QHash<QString, Entry> pictures_;

@@ -51,7 +51,10 @@ class FirstPaint : public QObject {
     seen_ = true;
     // Queued: runs once this paint and the flush that follows it are done. Measuring the
     // bench, whatever the paint queued (the rest of the pictures) runs first.
-    const auto end = [] { report(); QCoreApplication::quit(); };
+    const auto end = [] {
+      report();
+      if (!std::getenv("SPECTRO_FIRST_PAINT_STAY")) QCoreApplication::quit();
+    };
     if (std::getenv("SPECTRO_OPEN_BENCH"))
       QMetaObject::invokeMethod(this, [end] { QTimer::singleShot(0, end); }, Qt::QueuedConnection);
     else

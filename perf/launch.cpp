@@ -17,13 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "perf/measure.h"
+
 namespace {
 
-long long monotonicNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
-}
+using perf::median;
+using perf::monotonicNs;
 
 struct Program {
   std::string name;
@@ -65,27 +64,14 @@ bool runOnce(Program& p) {
   return true;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: %s LABEL RUNS NAME=PROGRAM...\n", argv[0]);
-    return 2;
-  }
-  const std::string label = argv[1];
-  const int runs = std::atoi(argv[2]);
+  const perf::Arguments args = perf::arguments(argc, argv, 1, "NAME=PROGRAM...");
+  const std::string& label = args.label;
+  const int runs = args.runs;
   std::vector<Program> programs;
-  for (int i = 3; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const size_t eq = arg.find('=');
-    programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}});
-  }
+  for (const perf::Named& p : args.programs) programs.push_back({p.name, p.command, {}, {}, {}});
   // One untimed run each warms the page cache and the font cache.
   for (Program& p : programs)
     if (!runOnce(p)) return 1;

@@ -2,7 +2,9 @@
 # Builds the benchmarks in build/perf (release) and prints every figure beside its floor:
 # start-up and peak memory against a minimal Qt window (offscreen and under Xvfb), the
 # cost of each handler, the answer to the heaviest gestures, the size and the picture
-# decoding. PERF_RUNS sets the start-up runs per program (default 31).
+# decoding. PERF_RUNS sets the start-up runs per program (default 31). PERF_BEFORE names
+# another build of the program (say, of the previous commit) whose start-up seen from
+# outside is measured in the same runs, alternating with the floor and this one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -15,7 +17,7 @@ scripts/setup.sh perf
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DSPECTRO_PERF=ON >/dev/null
 cmake --build "$BUILD" -j2 --target spectrolab spectrolab_first_paint perf_floor perf_launch \
-  perf_handlers perf_answer >/dev/null
+  perf_outside perf_handlers perf_answer >/dev/null
 
 OUT=$BUILD/perf-output
 mkdir -p "$OUT"
@@ -75,6 +77,26 @@ QT_QPA_PLATFORM=offscreen startup offscreen
 echo
 xvfb 1280x1024
 (unset QT_QPA_PLATFORM; startup "xvfb $DISPLAY")
+echo
+
+# --- 1b. Start-up seen from outside: exec to the X server's map of the first window and to
+# its centre painted, against a floor window of the same size, on the screens students
+# have. The in-process figure of the same runs stands beside it. ---
+outside() {  # LABEL [PROGRAM ARGUMENTS]
+  local label=$1
+  shift
+  local programs=(floor="$FLOOR" spectrolab="$PROGRAM${*:+ $*}")
+  [ -n "${PERF_BEFORE:-}" ] && programs+=(before="$PERF_BEFORE${*:+ $*}")
+  "$P/perf_outside" "$label" "$RUNS" "${programs[@]}"
+}
+echo "== 1b. start-up seen from outside: exec to the map and to the painted centre (goal x1.3)"
+xvfb 1280x1024
+outside "1280x1024 fit"
+outside "1280x1024 --zoom 1" --zoom 1
+xvfb 1920x1080
+outside "1920x1080 fit"
+xvfb 2560x1440
+QT_SCALE_FACTOR=2 outside "2560x1440 scale 2"
 echo
 
 # --- 2. Handlers, headless. ---

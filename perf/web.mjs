@@ -4,9 +4,17 @@
 //   2. the answer to a telescope press: the mouse event to the end of the frame it drew
 //      (goal: under 4 ms), and to the next animation frame, when the browser shows it;
 //   3. the peak memory (PSS) of the tab's processes while the page runs the experiment,
-//      against the blank page (goal: at most 30 MB more).
+//      against the blank page (goal: at most 30 MB more);
+//   4. where the tab's memory goes: its renderer's PSS after a garbage collection, split
+//      into the browser's own code and data paged in, anonymous memory (the decoded
+//      pictures, the canvases, the wasm's memory and compiled code, the heaps) and the
+//      rest, and the JavaScript heap, on the title, on the bench and after the lamp and
+//      the grating, beside the blank page.
 //
 //   node perf/web.mjs [RUNS]    (perf/web.sh builds the page first)
+//
+// PERF_WEB_BEFORE names another build of the page (say, of the previous commit) measured
+// in the same run for 1, 3 and 4, for a before and after.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -25,6 +33,9 @@ g.fillStyle = '#dfe9f1'; g.fillRect(0, 0, c.width, c.height);
 performance.mark('first-frame');
 </script></body></html>`);
 const pages = { blank: pathToFileURL(BLANK).href, spectrolab: pathToFileURL(PAGE).href };
+const BEFORE = process.env.PERF_WEB_BEFORE;
+if (BEFORE) pages.before = pathToFileURL(BEFORE).href;
+const measured = Object.keys(pages).filter((name) => name !== 'blank');
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 const ms = (x) => `${x.toFixed(1)} ms`;
@@ -116,9 +127,9 @@ console.log(`== page: ${PAGE}, ${(fs.statSync(PAGE).size / 1e6).toFixed(2)} MB (
 // --- 1. First frame, alternating the two pages, a fresh tab each run. ---
 {
   const browser = await launch();
-  const times = { blank: [], spectrolab: [] };
+  const times = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
   for (let i = 0; i < RUNS + 1; i++) {
-    for (const name of ['blank', 'spectrolab']) {
+    for (const name of Object.keys(pages)) {
       const page = await browser.context.newPage();
       const t = await firstFrame(page, pages[name]);
       if (i > 0) times[name].push(t);  // the first round warms the browser up
@@ -126,9 +137,12 @@ console.log(`== page: ${PAGE}, ${(fs.statSync(PAGE).size / 1e6).toFixed(2)} MB (
     }
   }
   await browser.close();
-  const b = median(times.blank), s = median(times.spectrolab);
-  console.log(`1. navigation to the first drawn frame, median of ${RUNS}: blank ${ms(b)}, ` +
-    `spectrolab ${ms(s)}: ${ms(s - b)} above the floor (goal 200 ms), x${(s / b).toFixed(2)}`);
+  const b = median(times.blank);
+  for (const name of measured) {
+    const s = median(times[name]);
+    console.log(`1. navigation to the first drawn frame, median of ${RUNS}: blank ${ms(b)}, ` +
+      `${name} ${ms(s)}: ${ms(s - b)} above the floor (goal 200 ms), x${(s / b).toFixed(2)}`);
+  }
 }
 
 // --- 2. Answer to a telescope press, with the lamp lit and the grating on. ---
@@ -164,11 +178,77 @@ console.log(`== page: ${PAGE}, ${(fs.statSync(PAGE).size / 1e6).toFixed(2)} MB (
 // --- 3. Peak memory of the tab. ---
 {
   const blank = await peakMemory('blank', async () => {});
-  const spectrolab = await peakMemory('spectrolab', experiment);
   const mb = (x) => `${x.toFixed(1)} MB`;
-  console.log(`3. peak PSS, the tab's renderer: blank ${mb(blank.tab)}, spectrolab ${mb(spectrolab.tab)}: ` +
-    `+${mb(spectrolab.tab - blank.tab)} (goal +30 MB)`);
-  console.log(`   every process of the browser: blank ${mb(blank.all)}, spectrolab ${mb(spectrolab.all)}: ` +
-    `+${mb(spectrolab.all - blank.all)}`);
+  for (const name of measured) {
+    const peak = await peakMemory(name, experiment);
+    console.log(`3. peak PSS, the tab's renderer: blank ${mb(blank.tab)}, ${name} ${mb(peak.tab)}: ` +
+      `+${mb(peak.tab - blank.tab)} (goal +30 MB)`);
+    console.log(`   every process of the browser: blank ${mb(blank.all)}, ${name} ${mb(peak.all)}: ` +
+      `+${mb(peak.all - blank.all)}`);
+  }
+}
+
+// --- 4. Where the tab's memory goes. ---
+{
+  // The renderer's PSS by kind of mapping, in MB.
+  const kinds = (pid) => {
+    const out = { code: 0, anonymous: 0, other: 0 };
+    let kind = 'other';
+    for (const line of fs.readFileSync(`/proc/${pid}/smaps`, 'utf8').split('\n')) {
+      const head = /^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/.exec(line);
+      if (head) {
+        const name = head[1];
+        kind = !name || name === '[heap]' ? 'anonymous' : /\.so|chromium/.test(name) ? 'code' : 'other';
+        continue;
+      }
+      const pss = /^Pss:\s+(\d+)/.exec(line);
+      if (pss) out[kind] += Number(pss[1]) / 1024;
+    }
+    return out;
+  };
+  const walk = async (name) => {
+    const browser = await launch();
+    const cdp = await browser.context.newCDPSession(browser.page);
+    const rows = [];
+    const stage = async (what) => {
+      await cdp.send('HeapProfiler.collectGarbage');
+      const heap = await cdp.send('Runtime.getHeapUsage');
+      const total = { code: 0, anonymous: 0, other: 0 };
+      for (const p of processes(browser.profile).filter((p) => p.cmdline.includes('--type=renderer')))
+        try {
+          for (const [k, v] of Object.entries(kinds(p.pid))) total[k] += v;
+        } catch {}  // a process gone meanwhile
+      rows.push({ what, ...total, js: heap.usedSize / 2 ** 20 });
+    };
+    try {
+      await firstFrame(browser.page, pages[name]);
+      await stage('first frame');
+      if (name !== 'blank') {
+        const press = async (x, y) => {
+          await browser.page.mouse.click(x, y);
+          await settled(browser.page);
+        };
+        await press(640, 512);
+        await stage('bench');
+        await press(180, 380);
+        await press(340, 148);
+        await stage('lamp lit, grating on');
+      }
+    } finally {
+      await browser.close();
+    }
+    return rows;
+  };
+  const [floor] = await walk('blank');
+  const line = (name, r) => {
+    const all = r.code + r.anonymous + r.other;
+    const over = (x, y) => `${x.toFixed(1)} (${x - y >= 0 ? '+' : ''}${(x - y).toFixed(1)})`;
+    console.log(`   ${(name + ', ' + r.what).padEnd(34)} ${over(all, floor.code + floor.anonymous + floor.other).padEnd(15)}` +
+      ` code ${over(r.code, floor.code).padEnd(14)} anonymous ${over(r.anonymous, floor.anonymous).padEnd(14)}` +
+      ` other ${over(r.other, floor.other).padEnd(12)} JS heap ${over(r.js, floor.js)}`);
+  };
+  console.log('4. the renderer\'s PSS after a garbage collection, MB (over the blank page):');
+  line('blank', floor);
+  for (const name of measured) for (const r of await walk(name)) line(name, r);
 }
 fs.rmSync(BLANK, { force: true });

@@ -23,7 +23,8 @@ case "${1:-}" in
     packages+=(dbus at-spi2-core python3-pyatspi)
     ;;&
   perf) packages+=(hyperfine libbenchmark-dev python3) ;;&
-  test | perf | web) packages+=(emscripten) ;;&
+  # The page packs its pictures as lossless WebP where that is smaller (cwebp, gif2webp).
+  test | perf | web) packages+=(emscripten webp) ;;&
   test | perf) packages+=(chromium) ;;
   package) packages+=(dpkg-dev) ;;  # dpkg-shlibdeps finds the package's dependencies
 esac

@@ -10,27 +10,48 @@
   const assets = JSON.parse(assetsElement.textContent);
   assetsElement.remove();
   const bytes = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-  const types = { jpg: 'image/jpeg', gif: 'image/gif', png: 'image/png' };
+  // The wasm and the font travel gzipped.
+  const inflated = (base64) =>
+    new Response(new Blob([bytes(base64)]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
   const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 
   // A picture file stays encoded until a frame first wants it; it then decodes off the
   // main thread, and the frame is drawn again when it has. So the page decodes only the
-  // pictures it shows, at the one scale the screen needs.
+  // pictures it shows, at the one scale the screen needs. Each file is [type, base64]; its
+  // bytes are kept as a Blob once first decoded, so that a picture let go can be decoded
+  // again (see frame()).
   const available = new Set(Object.keys(assets.files));
+  const encoded = new Map();
   const decoded = new Map();
   const decoding = new Map();
   function decode(file) {
     if (!decoding.has(file)) {
-      const blob = new Blob([bytes(assets.files[file])], { type: types[file.split('.').pop()] });
-      if (!file.endsWith('.png')) delete assets.files[file];  // cursors are kept as data URLs
-      decoding.set(file, createImageBitmap(blob).then((bitmap) => decoded.set(file, bitmap)));
+      if (!encoded.has(file)) {
+        const [type, base64] = assets.files[file];
+        encoded.set(file, new Blob([bytes(base64)], { type }));
+        if (type !== 'image/png') delete assets.files[file];  // cursors are kept as data URLs
+      }
+      decoding.set(file, createImageBitmap(encoded.get(file)).then((bitmap) => {
+        if (decoding.has(file)) decoded.set(file, bitmap);
+        else bitmap.close();  // let go while it decoded
+      }));
     }
     return decoding.get(file);
   }
-  const font = new FontFace('SpectroSong', bytes(assets.font));
+  function letGo(file) {
+    decoded.get(file)?.close();
+    decoded.delete(file);
+    decoding.delete(file);
+  }
+  const wasmBinary = inflated(assets.wasm);
+  const fontBytes = inflated(assets.font);
+  delete assets.wasm;
   delete assets.font;
-  document.fonts.add(font);
-  const fontLoaded = font.load();
+  const fontLoaded = fontBytes.then((data) => {
+    const font = new FontFace('SpectroSong', data);
+    document.fonts.add(font);
+    return font.load();
+  });
 
   const canvases = [0, 1].map((id) => document.getElementById('view' + id));
   const contexts = canvases.map((c) => c.getContext('2d', { alpha: false }));
@@ -69,6 +90,7 @@
   let pointer = { clientX: -1, clientY: -1 };  // the last mouse event over the view
   let cursor = '';
   let missing = new Set();  // pictures a frame wanted before they were decoded
+  let drawn = new Set();    // pictures the frames drew since the last whole one
   let ctx = null;
   let clips = [];
   let parts = [];        // the parts of the view that shows, as a screen reader finds them
@@ -81,6 +103,7 @@
     const fine = file.replace(/\.(\w+)$/, '@2x.$1');
     const wanted = width > natural && available.has(fine) ? fine : file;
     const image = decoded.get(wanted);
+    drawn.add(wanted);
     if (!image) {
       decode(wanted);
       missing.add(wanted);
@@ -266,11 +289,28 @@
 
   // Draws what changed in the view that shows; everything after a layout or a change
   // of view, and again once pictures it wanted are decoded.
+  // A whole frame draws every picture the view shows, and the page lets the others go:
+  // the title's once the bench shows. Pictures decoded since (the telescope's as it turns)
+  // may grow past what the last whole frame drew by so many bytes; the next frame is then
+  // drawn whole, the same pixels, and lets go what the present position no longer shows.
+  const SPARE_PICTURE_BYTES = 8 << 20;
+  let wholeBytes = 0;  // the decoded pictures' bytes after the last whole frame
+  const decodedBytes = () => [...decoded.values()].reduce((n, b) => n + b.width * b.height * 4, 0);
   let waiting = 0;  // frames to come once pictures are decoded
   function frame() {
     if (shown < 0) return;
+    const everything = whole;
+    if (everything) drawn = new Set();
     module._web_draw(shown, whole ? 1 : 0);
     whole = false;
+    if (everything) {
+      for (const file of [...decoding.keys()]) if (!drawn.has(file)) letGo(file);
+      wholeBytes = decodedBytes();
+    } else if (decodedBytes() > wholeBytes + SPARE_PICTURE_BYTES) {
+      whole = true;
+      frame();
+      return;
+    }
     if (missing.size) {
       const wanted = [...missing].map((file) => decoding.get(file));
       missing = new Set();
@@ -456,10 +496,10 @@
     mirror();  // inert behind the box, but named anew
   });
 
-  module = await createSpectrolab({ page });
+  module = await createSpectrolab({ page, wasmBinary: new Uint8Array(await wasmBinary) });
   info = JSON.parse(module.UTF8ToString(module._web_assets()));
   for (const c of info.cursors) {
-    const url = (file) => `url(data:image/png;base64,${assets.files[file]})`;
+    const url = (file) => `url(data:image/png;base64,${assets.files[file][1]})`;
     const two = c.file.replace(/\.png$/, '@2x.png');
     const image = assets.files[two] ? `image-set(${url(c.file)} 1x, ${url(two)} 2x)` : url(c.file);
     cursors[c.cursor] = `${image} ${c.x} ${c.y}, auto`;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/picture_book.h"
 #include "bench_fixture.h"
 #include "render_support.h"
 #include "scene/pictures.h"
@@ -84,6 +85,38 @@ TEST(Pictures, TransparentOnesAreCutOutAtTheCornersAndOpaqueOnesNowhere) {
     for (int y = 0; y <= b; ++y)
       for (int x = 0; x <= r; ++x) seeThrough += qAlpha(image.pixel(x, y)) < 255;
     EXPECT_EQ(seeThrough, 0);
+  }
+}
+
+// The title's pictures decoded on their own thread before its first paint are what the
+// paint would have decoded itself: the same pixels, as much of them, marked with the scale
+// they are drawn at (a picture drawn pixel for pixel relies on it).
+TEST(Pictures, TheTitlesPicturesDecodedAheadAreThoseAPaintDecodes) {
+  const forms::WindowLayout& title = scene::titleWindow();
+  const QSize design(title.designWidth / forms::kTwipsPerPixel,
+                     title.designHeight / forms::kTwipsPerPixel);
+  struct Shown {
+    std::string_view key;
+    QSize part;
+  };
+  std::vector<Shown> shown{{title.background, design}};
+  for (const forms::ControlRow& row : title.controls)
+    if (!row.picture.empty()) shown.push_back({row.picture, {}});
+  for (const int scale : scene::kScales) {
+    app::PictureBook ahead, painted;
+    ahead.decodeAhead(title, scale);
+    QString error;
+    ASSERT_TRUE(ahead.load(&error) && painted.load(&error)) << error.toStdString();
+    for (const Shown& s : shown) {
+      SCOPED_TRACE(std::string(s.key) + " at scale " + std::to_string(scale));
+      const QPixmap& first = ahead.picture(s.key, scale, s.part);
+      const QPixmap& second = painted.picture(s.key, scale, s.part);
+      ASSERT_FALSE(first.isNull());
+      EXPECT_EQ(first.size(), second.size());
+      EXPECT_EQ(first.devicePixelRatio(), scale);
+      EXPECT_EQ(second.devicePixelRatio(), scale);
+      EXPECT_TRUE(first.toImage() == second.toImage());
+    }
   }
 }
 
