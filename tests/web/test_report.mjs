@@ -28,7 +28,7 @@ const PAPERS = [
   {
     lang: 'en', tag: 'en', file: /^spectrometer-lab-notebook-\d{4}-\d\d-\d\d\.csv$/, hint: 'Save as PDF',
     pdf: ['Adjusting and Using a Spectrometer: Lab Report', '54°21′', '234°15′', '28°44′', '208°46′',
-      'Grating spacing d = λ(green) / sin θ = 2.470 µm, i.e. 404.9 lines/mm', 'Name', 'Class'],
+      'd = λ(green) / sin θ = 2.470 µm, i.e. 404.9 lines/mm', 'Name', 'Class'],
     rows: [['Grating', 'Left', '8', 'green', '54', '21', '234', '15'],
       ['Grating', 'Right', '12', 'green', '28', '44', '208', '46']],
   },
