@@ -116,21 +116,13 @@ int main(int argc, char** argv) {
     return 3;
   }
 
+  // The title's language switch is lettered in the bundled face from its first paint on.
+  if (!app::installFont(&error)) {
+    std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
+    return 3;
+  }
+
   app::QtRuntime runtime(pictures, zoom);
-  // The title window shows no text: the font is registered once it is up, queued so that
-  // the first paint is flushed to the screen before the font database is built.
-  runtime.afterFirstPaint([] {
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          QString error;
-          if (!app::installFont(&error)) {
-            std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
-            QCoreApplication::exit(3);
-          }
-        },
-        Qt::QueuedConnection);
-  });
   app::KeptNotebook kept(app::KeptNotebook::defaultPath(), commandLine.verbose());
   app::DesktopPaperwork paperwork(runtime, kept);
   bench::Program program(runtime, paperwork);

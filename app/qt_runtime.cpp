@@ -60,7 +60,6 @@ QStringList QtRuntime::picturesOf(const forms::Window& window) {
 
 void QtRuntime::firstWindowUp(int pictureScale) {
   if (std::exchange(firstWindowUp_, true)) return;
-  if (afterFirstPaint_) std::exchange(afterFirstPaint_, nullptr)();
   // While the student looks at the first window, what the others will show.
   QStringList keys;
   for (const auto& [window, widget] : widgets_)

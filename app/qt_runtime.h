@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QRect>
 #include <QStringList>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -36,10 +35,6 @@ class QtRuntime : public forms::Runtime {
   // which the bench's design area fits the screen's room for windows.
   double screenZoom() const;
 
-  // Work that can wait until the first window is on the screen; it runs then, before the
-  // pictures the other windows will show are decoded.
-  void afterFirstPaint(std::function<void()> work) { afterFirstPaint_ = std::move(work); }
-
  protected:
   void reportFailure(std::string_view message) override;
   // The primary screen's whole area and its room for windows, in logical pixels.
@@ -67,7 +62,6 @@ class QtRuntime : public forms::Runtime {
   const PictureBook& pictures_;
   ZoomSetting zoom_;
   std::map<const forms::Window*, std::unique_ptr<FormWidget>> widgets_;
-  std::function<void()> afterFirstPaint_;
   bool firstWindowUp_ = false;
   QMessageBox* openBox_ = nullptr;  // the box shown now, if any
 };
