@@ -135,7 +135,7 @@ class ChordsBehindBox final : public QObject {
       return QObject::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const auto chord = chordOf(key);
-    if (!chord || !bench::heardWhileBoxOpen(chord->first, chord->second))
+    if (!chord || !bench::chordHeard(bench::benchShortcuts(), chord->first, chord->second, true))
       return QObject::eventFilter(watched, event);
     // Taken here, so that the box does not take it for a shortcut of its own.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -129,9 +129,9 @@ constexpr Shortcut kTitleShortcuts[] = {kLanguageChord};
 
 std::span<const Shortcut> benchShortcuts() { return kShortcuts; }
 std::span<const Shortcut> titleShortcuts() { return kTitleShortcuts; }
-bool heardWhileBoxOpen(char letter, int shift) {
-  for (const Shortcut& s : kShortcuts)
-    if (s.letter == letter && s.shift == shift) return s.whileBoxOpen;
+bool chordHeard(std::span<const Shortcut> shortcuts, char letter, int shift, bool boxOpen) {
+  for (const Shortcut& s : shortcuts)
+    if (s.letter == letter && s.shift == shift) return !boxOpen || s.whileBoxOpen;
   return false;
 }
 std::span<const Binding<LabBench>> benchBindings() { return kBench; }

@@ -40,8 +40,9 @@ struct Shortcut {
 };
 std::span<const Shortcut> benchShortcuts();
 std::span<const Shortcut> titleShortcuts();
-// Whether a chord is heard while a message box is open.
-bool heardWhileBoxOpen(char letter, int shift);
+// Whether a window with these shortcuts hears a chord; while a message box is open, only
+// the chords heard behind one.
+bool chordHeard(std::span<const Shortcut> shortcuts, char letter, int shift, bool boxOpen);
 
 class Program {
  public:

@@ -24,9 +24,11 @@ struct Around {
 };
 
 struct Texts {
-  // The language's own name on the switch between languages, and its code.
+  // The language's own name on the switch between languages, its code, and the tag a web
+  // page's `lang` attribute takes.
   Text languageName;
   Text code;
+  Text tag;
 
   // The experiment's name, as the banner, a browser's tab and the report show it.
   Text experimentName;

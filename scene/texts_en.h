@@ -8,6 +8,7 @@ namespace scene::text {
 inline constexpr Texts kEnglish{
     .languageName = "EN",
     .code = "en",
+    .tag = "en",
 
     .experimentName = "Adjusting and Using a Spectrometer",
     .instructions =

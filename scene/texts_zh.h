@@ -8,6 +8,7 @@ namespace scene::text {
 inline constexpr Texts kChinese{
     .languageName = "中文",
     .code = "zh",
+    .tag = "zh-CN",
 
     .experimentName = "分光计的调节和使用",
     .instructions =

@@ -3,7 +3,6 @@
 // asks for frames; everything it draws comes from the windows' drawing lists.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <memory>
 #include <variant>
 #include <string>
@@ -110,8 +109,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_assets() {
 EMSCRIPTEN_KEEPALIVE const char* web_language() {
   static std::string json;
   const scene::text::Texts& words = scene::text::current();
-  const bool chinese = scene::text::language() == scene::text::Language::Chinese;
-  json = "{\"tag\":" + quoted(chinese ? "zh-CN" : words.code) +
+  json = "{\"tag\":" + quoted(words.tag) +
          ",\"title\":" + quoted(words.experimentName) + ",\"ok\":" + quoted(words.ok) +
          ",\"joint\":" + quoted(words.clauseSeparator) + "}";
   return json.c_str();
@@ -132,9 +130,7 @@ EMSCRIPTEN_KEEPALIVE void web_mouse(int id, int kind, double x, double y, int bu
 // while a message box is open, whether it is one the program hears behind the box.
 EMSCRIPTEN_KEEPALIVE int web_chord_bound(int id, int letter, int shift, int boxOpen) {
   const auto shortcuts = id == kBenchView ? bench::benchShortcuts() : bench::titleShortcuts();
-  return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const bench::Shortcut& s) {
-    return s.letter == letter && s.shift == shift && (!boxOpen || s.whileBoxOpen);
-  });
+  return bench::chordHeard(shortcuts, char(letter), shift, boxOpen != 0);
 }
 
 // A key chord to the window of a view: on the bench, Ctrl+S and Ctrl+P are clicks on the
