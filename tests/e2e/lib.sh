@@ -114,12 +114,24 @@ set_mode() {
 screen_is() { [ "$(xdotool getdisplaygeometry)" = "$1" ]; }
 
 # A window manager as a desktop has one (a title bar, a strip kept free at the top).
+# A manager that ended before it took the screen (seen once on a loaded machine) is
+# started again, its log kept; one still running that never takes it fails the test.
 start_openbox() {
-  openbox --config-file "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/openbox/rc.xml" \
-    --sm-disable >"$OUT/openbox.log" 2>&1 &
-  WM_PID=$!
-  wait_until 30 "the window manager" managed
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --config-file "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/openbox/rc.xml" \
+      --sm-disable >"$OUT/openbox-$attempt.log" 2>&1 &
+    WM_PID=$!
+    wait_until_quietly 60 manager_settled
+    managed && break
+    kill -0 "$WM_PID" 2>/dev/null && fail "timed out waiting for the window manager"
+    echo "the window manager ended before it took the screen:" >&2
+    cat "$OUT/openbox-$attempt.log" >&2
+  done
+  managed || fail "the window manager would not start"
 }
+# Settled: managing the screen, or ended.
+manager_settled() { managed || ! kill -0 "$WM_PID" 2>/dev/null; }
 WM_PID=""
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
