@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spectrolab: speaking %s\n",
                  std::string(scene::text::current().code).c_str());
   app::nameProgram();
+  app::FontconfigAhead fontconfig;
   // The toolkit sees the program's name only: its own options were refused above.
   char programName[] = "spectrolab";
   int toolkitArgc = 1;
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
   }
 
   // The title's language switch is lettered in the bundled face from its first paint on.
+  fontconfig.wait();
   if (!app::installFont(&error)) {
     std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
     return 3;

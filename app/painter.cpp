@@ -14,7 +14,10 @@ QColor toQColor(forms::Colour c) {
 }
 
 QFont toQFont(const forms::Font& f, double zoom) {
-  QFont q(qstr(f.family));
+  // Named by the face a family stands for ("宋体" for the bundled Song): the toolkit finds
+  // the face at once instead of first asking fontconfig for every face it could fall back
+  // on, and draws with the same face.
+  QFont q(QFont::substitute(qstr(f.family)));
   q.setPixelSize(int(forms::Device(forms::Viewport{zoom, 0, 0}).em(f)));
   q.setBold(f.bold);
   return q;

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include <sys/resource.h>
@@ -80,17 +83,37 @@ void PictureBook::takeAhead() const {
 
 bool PictureBook::load(QString* error) {
   initPictureResources();
+  // The header is enough to know a picture is there and of the right size; decoding them
+  // all here would make the title window wait for the bench's pictures. It is read where
+  // the resource lies, in the program's own memory.
+  const auto check = [error](const QString& path, scene::Format format, QSize size) {
+    const QResource resource(path);
+    const QByteArray unpacked = resource.compressionAlgorithm() == QResource::NoCompression
+                                    ? QByteArray()
+                                    : resource.uncompressedData();
+    const std::string_view bytes =
+        !resource.isValid() ? std::string_view()
+        : unpacked.isNull() ? std::string_view(reinterpret_cast<const char*>(resource.data()),
+                                               std::size_t(resource.size()))
+                            : std::string_view(unpacked.constData(), std::size_t(unpacked.size()));
+    const auto header = scene::headerSize(bytes, format);
+    if (header && QSize(header->width, header->height) == size) return true;
+    *error = "missing or damaged picture " + path + ": " +
+             (!resource.isValid() ? QStringLiteral("not in the program")
+              : !header ? QStringLiteral("no header of its format")
+                        : QStringLiteral("%1 x %2 pixels, not %3 x %4")
+                              .arg(header->width)
+                              .arg(header->height)
+                              .arg(size.width())
+                              .arg(size.height()));
+    return false;
+  };
   for (const scene::Picture& p : scene::pictures()) {
     for (const int scale : scene::kScales) {
       const QString path = QString::fromStdString(scene::resourcePath(p, scale));
-      // The header is enough to know the picture is there and of the right size; decoding
-      // them all here would make the title window wait for the bench's pictures.
-      QImageReader reader(path);
-      if (!reader.canRead() || reader.size() != QSize(p.width, p.height) * scale) {
-        *error = "missing or damaged picture " + path + ": " + reader.errorString();
-        return false;
-      }
-      pictures_.insert(keyAt(p.key, scale), Entry{path, scale, reader.size(), {}});
+      const QSize size = QSize(p.width, p.height) * scale;
+      if (!check(path, p.format, size)) return false;
+      pictures_.insert(keyAt(p.key, scale), Entry{path, scale, size, {}});
     }
   }
   for (const scene::CursorPicture& c : scene::cursors()) {
@@ -99,11 +122,9 @@ bool PictureBook::load(QString* error) {
     pictures.hotY = c.hotY;
     for (const int scale : scene::kScales) {
       const QString path = QString::fromStdString(scene::resourcePath(c, scale));
-      pictures.at(scale) = QImage(path);
-      if (pictures.at(scale).isNull()) {
-        *error = "missing cursor picture " + path;
-        return false;
-      }
+      const QSize size = QSize(scene::kCursorSize, scene::kCursorSize) * scale;
+      if (!check(path, scene::kCursorFormat, size)) return false;
+      pictures.at(scale).path = path;
     }
   }
   return true;
@@ -176,7 +197,18 @@ QCursor PictureBook::cursor(forms::Cursor cursor, double zoom, double density) c
   // gets the largest cursor, not a failed request.
   zoom = std::min(zoom, kLargestCursor / (scene::kCursorSize * density));
   const int scale = pictureScale(zoom, density);
-  const QImage& image = it->at(scale);
+  CursorPictures::Picture& picture = it->at(scale);
+  // Decoded when first needed: most are needed only once the bench shows.
+  if (picture.image.isNull()) {
+    picture.image = QImage(picture.path);
+    if (picture.image.isNull()) {
+      // The header was sound at start-up; the data behind it is not.
+      std::fprintf(stderr, "spectrolab: damaged picture %s\n", qPrintable(picture.path));
+      QCoreApplication::exit(3);
+      return QCursor(Qt::ArrowCursor);
+    }
+  }
+  const QImage& image = picture.image;
   const int side = std::max(1, int(std::lround(scene::kCursorSize * zoom * density)));
   QPixmap pixmap = QPixmap::fromImage(
       side == image.width() ? image

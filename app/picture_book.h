@@ -1,8 +1,8 @@
 // Every picture and cursor of the program's resources, at actual size and at twice that.
-// Start-up checks that each picture is there at its size by reading its header only, and
-// decodes the cursors. A picture is decoded when it is first painted, only as much of it
-// as its window shows, and the pictures the other windows will show are decoded once the
-// first window is up, while the student looks at the title. So the title window waits for
+// Start-up checks that each is there at its size by reading its header only. A cursor is
+// decoded when first needed; a picture when it is first painted, only as much of it as its
+// window shows, and the pictures the other windows will show are decoded once the first
+// window is up, while the student looks at the title. So the title window waits for
 // nothing else, painting never meets a missing picture, a screen that needs one scale
 // never decodes the other, and a picture no shown window needs can be let go.
 #pragma once
@@ -31,7 +31,7 @@ class PictureBook {
   // while the windows are set up: its first paint then finds them decoded (and decodes
   // itself whatever it finds missing). Call once the application object exists.
   void decodeAhead(const forms::WindowLayout& window, int scale);
-  // Checks every picture and decodes the cursors; on failure returns false and says which
+  // Checks every picture and cursor; on failure returns false and says which
   // picture is missing.
   bool load(QString* error);
   // Decodes every picture of a scale (1 or 2) not decoded yet.
@@ -75,12 +75,15 @@ class PictureBook {
   mutable QHash<QString, Entry> pictures_;
   struct CursorPictures {
     static_assert(scene::kScales[1] == scene::kScales[0] + 1, "the scales are 1 and 2");
-    QImage image[std::size(scene::kScales)];  // one a scale, in the order of kScales
-    const QImage& at(int scale) const { return image[scale - scene::kScales[0]]; }
-    QImage& at(int scale) { return image[scale - scene::kScales[0]]; }
+    struct Picture {
+      QString path;
+      QImage image;  // null until first needed
+    };
+    Picture picture[std::size(scene::kScales)];  // one a scale, in the order of kScales
+    Picture& at(int scale) { return picture[scale - scene::kScales[0]]; }
     int hotX = 0, hotY = 0;
   };
-  QHash<int, CursorPictures> cursors_;
+  mutable QHash<int, CursorPictures> cursors_;
   QPixmap none_;
 };
 

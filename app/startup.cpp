@@ -15,6 +15,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -252,6 +253,14 @@ QString unusableScreenReason() {
     return QStringLiteral("its screen has %1-bit colour; the program needs 15-bit colour or more")
         .arg(screen->depth());
   return {};
+}
+
+FontconfigAhead::FontconfigAhead() : thread_([] { FcInit(); }) {}
+
+FontconfigAhead::~FontconfigAhead() { wait(); }
+
+void FontconfigAhead::wait() {
+  if (thread_.joinable()) thread_.join();
 }
 
 bool installFont(QString* error) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <string>
+#include <thread>
 
 namespace app {
 
@@ -24,6 +25,22 @@ void installFatalHandler(bool verbose);
 // Empty when the display's screen can be drawn on; otherwise why not. Call once the
 // application object exists.
 QString unusableScreenReason();
+// Loads fontconfig's configuration and its cache of the installed faces on a thread of its
+// own, from when it is made: the toolkit's start-up meanwhile mostly waits for the X
+// server, and registering the bundled face would otherwise wait for fontconfig before the
+// first window is made. Harmless if nothing waits for it.
+class FontconfigAhead {
+ public:
+  FontconfigAhead();
+  ~FontconfigAhead();
+  FontconfigAhead(const FontconfigAhead&) = delete;
+  FontconfigAhead& operator=(const FontconfigAhead&) = delete;
+  // Returns once fontconfig is ready.
+  void wait();
+
+ private:
+  std::thread thread_;
+};
 // Registers the bundled Song face and makes it stand for "宋体" and the application font.
 bool installFont(QString* error);
 

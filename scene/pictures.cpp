@@ -1,5 +1,6 @@
 #include "scene/pictures.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -68,6 +69,49 @@ std::string scaleSuffix(int scale) {
 
 }  // namespace
 
+std::optional<forms::PictureSize> headerSize(std::string_view bytes, Format format) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const auto little16 = [&](std::size_t i) { return byte(i) | byte(i + 1) << 8; };
+  const auto big16 = [&](std::size_t i) { return byte(i) << 8 | byte(i + 1); };
+  const auto big32 = [&](std::size_t i) { return big16(i) << 16 | big16(i + 2); };
+  switch (format) {
+    case Format::Gif:
+      // The signature, then the logical screen's width and height.
+      if (bytes.size() < 10 || (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a"))
+        return std::nullopt;
+      return forms::PictureSize{little16(6), little16(8)};
+    case Format::Png:
+      // The signature, then the first chunk, IHDR: width and height first.
+      if (bytes.size() < 24 || bytes.substr(0, 8) != "\x89PNG\r\n\x1a\n" ||
+          bytes.substr(12, 4) != "IHDR" || big32(16) <= 0 || big32(20) <= 0)
+        return std::nullopt;
+      return forms::PictureSize{big32(16), big32(20)};
+    case Format::Jpeg: {
+      // Start of image, then segments, each a marker and its length, up to the start of
+      // frame: precision, height, width.
+      if (bytes.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
+      for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        if (byte(at) != 0xFF) return std::nullopt;
+        const int marker = byte(at + 1);
+        if (marker == 0xFF) {  // fill byte
+          ++at;
+          continue;
+        }
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                                  marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+          if (at + 9 > bytes.size()) return std::nullopt;
+          return forms::PictureSize{big16(at + 7), big16(at + 5)};
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or data with no frame
+        at += 2 + std::size_t(big16(at + 2));
+      }
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 std::span<const Picture> pictures() {
   static const std::vector<Picture> all = makeAll();
   return all;
@@ -92,7 +136,8 @@ std::string fileName(const Picture& picture, int scale) {
 }
 
 std::string fileName(const CursorPicture& cursor, int scale) {
-  return std::string(cursor.key).append(scaleSuffix(scale)).append(".png");
+  return std::string(cursor.key).append(scaleSuffix(scale)).append(".").append(
+      extension(kCursorFormat));
 }
 
 std::string resourcePath(const Picture& picture, int scale) {

@@ -4,6 +4,7 @@
 // ":/pictures/<key>.<ext>" and ":/pictures/<key>@2x.<ext>".
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ struct CursorPicture {
 };
 
 inline constexpr int kCursorSize = 32;
+inline constexpr Format kCursorFormat = Format::Png;
+
+// The size in pixels that a picture file's header gives, read from its first bytes; none
+// if they do not begin a file of that format or end before the size. Enough to know at
+// start-up that a picture is there and of its size without decoding it.
+std::optional<forms::PictureSize> headerSize(std::string_view bytes, Format format);
 
 std::span<const Picture> pictures();
 std::span<const CursorPicture> cursors();
