@@ -69,8 +69,8 @@ FormWidget::FormWidget(forms::Window& window, const PictureBook& pictures,
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Its cursor is set with its size, which a window always gets before it first shows.
   resize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel);
-  setCursor(pictures_.cursor(cursor_, viewport().zoom, devicePixelRatioF()));
 }
 
 forms::Viewport FormWidget::viewport() const {

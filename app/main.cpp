@@ -79,7 +79,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spectrolab: speaking %s\n",
                  std::string(scene::text::current().code).c_str());
   app::nameProgram();
-  app::FontconfigAhead fontconfig;
+  app::FontAhead font;
+  // The title's photograph decodes on a thread of its own while the toolkit starts, at the
+  // scale the bench fitted to this screen will most likely need.
+  std::optional<app::PicturesAhead> ahead;
+  if (const auto scale = app::likelyPictureScale(zoom, app::designSize(scene::benchWindow())))
+    ahead.emplace(scene::titleWindow(), *scale);
   // The toolkit sees the program's name only: its own options were refused above.
   char programName[] = "spectrolab";
   int toolkitArgc = 1;
@@ -100,26 +105,17 @@ int main(int argc, char** argv) {
     zoom = {};
   }
 
+  font.toolkitReady();
+  if (ahead) ahead->toolkitReady();
   QString error;
-  app::PictureBook pictures;
-  // The title's pictures decode on a thread of their own while the rest is set up, at the
-  // scale the bench fitted to this screen will need.
-  {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenZoom = zoom.viewport(QSizeF(screen->availableGeometry().size()),
-                                            app::designSize(scene::benchWindow()))
-                                  .zoom;
-    pictures.decodeAhead(scene::titleWindow(),
-                         app::pictureScale(screenZoom, screen->devicePixelRatio()));
-  }
+  app::PictureBook pictures(ahead ? &*ahead : nullptr);
   if (!pictures.load(&error)) {
     std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
     return 3;
   }
 
   // The title's language switch is lettered in the bundled face from its first paint on.
-  fontconfig.wait();
-  if (!app::installFont(&error)) {
+  if (!app::installFont(font, &error)) {
     std::fprintf(stderr, "spectrolab: %s\n", qPrintable(error));
     return 3;
   }

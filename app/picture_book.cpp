@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "app/jpeg_reader.h"
 #include "app/qt_text.h"
 #include "scene/pictures.h"
 
@@ -32,48 +33,82 @@ namespace app {
 namespace {
 // The side of the largest cursor, in device pixels.
 constexpr double kLargestCursor = 256;
+
+// A resource's bytes where they lie in the program's memory, unpacked first if the
+// resource compiler packed them; empty if there is no such resource.
+QByteArray resourceBytes(const QString& path) {
+  const QResource resource(path);
+  if (!resource.isValid()) return {};
+  if (resource.compressionAlgorithm() != QResource::NoCompression)
+    return resource.uncompressedData();
+  return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                 resource.size());
+}
 }  // namespace
 
 QString PictureBook::keyAt(std::string_view key, int scale) {
   return qstr(key) + '@' + QString::number(scale);
 }
 
-PictureBook::~PictureBook() {
-  if (ahead_.valid()) ahead_.wait();
-}
-
-void PictureBook::decodeAhead(const forms::WindowLayout& window, int scale) {
+PicturesAhead::PicturesAhead(const forms::WindowLayout& window, int scale) {
   initPictureResources();
   struct Wanted {
     QString key, path;
-    int scale;
-    QSize part;
+    scene::Format format;
+    QSize size, part;  // the whole picture's pixels; those to decode, or invalid for all
   };
   QList<Wanted> wanted;
   const auto want = [&](std::string_view key, QSize part) {
     for (const scene::Picture& p : scene::pictures())
       if (p.key == key)
-        wanted.append({keyAt(key, scale), QString::fromStdString(scene::resourcePath(p, scale)),
-                       scale, part.isValid() ? part * scale : part});
+        wanted.append({PictureBook::keyAt(key, scale),
+                       QString::fromStdString(scene::resourcePath(p, scale)), p.format,
+                       QSize(p.width, p.height) * scale, part.isValid() ? part * scale : part});
   };
   if (!window.background.empty())
     want(window.background, QSize(int(window.designWidth / forms::kTwipsPerPixel),
                                   int(window.designHeight / forms::kTwipsPerPixel)));
   for (const forms::ControlRow& row : window.controls)
     if (!row.picture.empty()) want(row.picture, {});
-  ahead_ = std::async(std::launch::async, [wanted] {
+  decoded_ = std::async(std::launch::async, [wanted, scale, toolkit = toolkit_.get_future()]() mutable {
     // Behind the main thread and the X server, which have the windows to make meanwhile:
     // on two cores the decoding otherwise slows the round trips the window waits for.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-    QList<Ahead> decoded;
-    for (const Wanted& w : wanted) decoded.append({w.key, read(w.path, w.scale, w.part, {})});
+    QList<Decoded> decoded;
+    // The photographs first, by libjpeg itself: the toolkit's readers are not loaded yet.
+    for (const Wanted& w : wanted)
+      if (w.format == scene::Format::Jpeg) {
+        QImage image =
+            readJpeg(resourceBytes(w.path), w.part.isValid() ? w.part.boundedTo(w.size) : w.size);
+        image.setDevicePixelRatio(scale);
+        decoded.append({w.key, std::move(image)});
+      }
+    if (!toolkit.get()) return decoded;
+    for (const Wanted& w : wanted)
+      if (w.format != scene::Format::Jpeg)
+        decoded.append({w.key, PictureBook::read(w.path, scale, w.part, {})});
     return decoded;
   });
 }
 
+PicturesAhead::~PicturesAhead() {
+  if (!toolkitSaid_) toolkit_.set_value(false);
+  if (decoded_.valid()) decoded_.wait();
+}
+
+void PicturesAhead::toolkitReady() {
+  if (!toolkitSaid_) toolkit_.set_value(true);
+  toolkitSaid_ = true;
+}
+
+QList<PicturesAhead::Decoded> PicturesAhead::take() {
+  toolkitReady();
+  return decoded_.valid() ? decoded_.get() : QList<Decoded>();
+}
+
 void PictureBook::takeAhead() const {
-  if (!ahead_.valid()) return;
-  for (Ahead& a : ahead_.get()) {
+  if (!ahead_) return;
+  for (PicturesAhead::Decoded& a : std::exchange(ahead_, nullptr)->take()) {
     const auto it = pictures_.find(a.key);
     // A picture whose data is damaged is decoded again where the damage is reported.
     if (it == pictures_.end() || a.image.isNull() || !it->pixmap.isNull()) continue;
@@ -87,19 +122,12 @@ bool PictureBook::load(QString* error) {
   // all here would make the title window wait for the bench's pictures. It is read where
   // the resource lies, in the program's own memory.
   const auto check = [error](const QString& path, scene::Format format, QSize size) {
-    const QResource resource(path);
-    const QByteArray unpacked = resource.compressionAlgorithm() == QResource::NoCompression
-                                    ? QByteArray()
-                                    : resource.uncompressedData();
-    const std::string_view bytes =
-        !resource.isValid() ? std::string_view()
-        : unpacked.isNull() ? std::string_view(reinterpret_cast<const char*>(resource.data()),
-                                               std::size_t(resource.size()))
-                            : std::string_view(unpacked.constData(), std::size_t(unpacked.size()));
-    const auto header = scene::headerSize(bytes, format);
+    const QByteArray bytes = resourceBytes(path);
+    const auto header =
+        scene::headerSize(std::string_view(bytes.constData(), std::size_t(bytes.size())), format);
     if (header && QSize(header->width, header->height) == size) return true;
     *error = "missing or damaged picture " + path + ": " +
-             (!resource.isValid() ? QStringLiteral("not in the program")
+             (bytes.isEmpty() ? QStringLiteral("not in the program")
               : !header ? QStringLiteral("no header of its format")
                         : QStringLiteral("%1 x %2 pixels, not %3 x %4")
                               .arg(header->width)

@@ -23,14 +23,43 @@
 
 namespace app {
 
+// What the first window shows (its background as far as its design area reaches, its
+// images whole), decoded on a thread of its own at the scale the screen will likely need,
+// while the toolkit starts and the windows are set up: the book it is handed to then finds
+// them decoded at the first paint (and decodes itself whatever it finds missing, or at
+// another scale). Made before the application object: the photographs are decoded at
+// once, the window's other pictures once the toolkit is ready, since its readers are
+// loaded only then. It holds no pixmap, which only the application object's lifetime
+// allows.
+class PicturesAhead {
+ public:
+  PicturesAhead(const forms::WindowLayout& window, int scale);
+  // Waits for the thread, which decodes nothing more if the toolkit never was ready.
+  ~PicturesAhead();
+  PicturesAhead(const PicturesAhead&) = delete;
+  PicturesAhead& operator=(const PicturesAhead&) = delete;
+  // The application object exists: the toolkit's readers may be loaded.
+  void toolkitReady();
+
+  struct Decoded {
+    QString key;  // the picture's key and scale, as the book keys it
+    QImage image;  // null if it could not be decoded
+  };
+  // Everything decoded, once the thread is done; the toolkit is then ready. Empty after
+  // the first call.
+  QList<Decoded> take();
+
+ private:
+  std::promise<bool> toolkit_;
+  bool toolkitSaid_ = false;
+  std::future<QList<Decoded>> decoded_;
+};
+
 class PictureBook {
  public:
-  ~PictureBook();
-  // Starts decoding, on a thread of its own, what the first window shows (its background
-  // as far as its design area reaches, its images whole) at the scale the screen needs,
-  // while the windows are set up: its first paint then finds them decoded (and decodes
-  // itself whatever it finds missing). Call once the application object exists.
-  void decodeAhead(const forms::WindowLayout& window, int scale);
+  // The pictures `ahead` decodes are taken when a picture is first asked for; it must
+  // outlive the book.
+  explicit PictureBook(PicturesAhead* ahead = nullptr) : ahead_(ahead) {}
   // Checks every picture and cursor; on failure returns false and says which
   // picture is missing.
   bool load(QString* error);
@@ -62,15 +91,10 @@ class PictureBook {
   static QImage read(const QString& path, int scale, QSize part, QSize size,
                      QString* problem = nullptr);
   static QString keyAt(std::string_view key, int scale);
-  // Hands what decodeAhead decoded to the pictures it is of, once.
+  friend class PicturesAhead;
+  // Hands what the pictures ahead decoded to the pictures they are of, once.
   void takeAhead() const;
-
-  struct Ahead {
-    QString key;  // keyAt
-    QImage image;
-  };
-  mutable std::future<QList<Ahead>> ahead_;
-
+  mutable PicturesAhead* ahead_;
   // Filled in as pictures are decoded, behind a const interface: painting only reads.
   mutable QHash<QString, Entry> pictures_;
   struct CursorPictures {

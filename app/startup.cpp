@@ -15,11 +15,13 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include "app/command_line.h"
+#include "app/picture_book.h"
 
 namespace app {
 
@@ -146,6 +148,8 @@ const ScaleVariable kScaleVariables[] = {
 // The connection the display was checked through, kept open until the toolkit has its
 // own: an X server whose last client leaves resets, and refuses connections meanwhile.
 xcb_connection_t* checkingConnection = nullptr;
+// The screen of that display DISPLAY names.
+int checkedScreen = 0;
 
 // Connects to the X display as the toolkit will; returns the connection's error (0 for
 // none) and sets `screens` to the number of its screens, `refusal` to the reason a server
@@ -205,6 +209,7 @@ std::string xDisplayProblem() {
   if (error == XCB_CONN_CLOSED_PARSE_ERR) return notAName;
   if (error == XCB_CONN_CLOSED_INVALID_SCREEN || (!error && *screen >= screens))
     return "the X display " + shown + " has no screen " + std::string(screenText);
+  checkedScreen = *screen;
   if (!error) return {};
   if (!refusal.empty()) return "the X server of display " + shown + " refused it: " + refusal;
   return "no X server answers at display " + shown;
@@ -239,6 +244,18 @@ void releaseDisplayCheck() {
   if (checkingConnection) xcb_disconnect(std::exchange(checkingConnection, nullptr));
 }
 
+std::optional<int> likelyPictureScale(const ZoomSetting& zoom, QSizeF design) {
+  if (!checkingConnection) return std::nullopt;
+  xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(checkingConnection));
+  for (int i = 0; i < checkedScreen && screen.rem > 0; ++i) xcb_screen_next(&screen);
+  if (screen.rem <= 0) return std::nullopt;
+  // Logical pixels are the screen's divided by the toolkit's scale factor, if one is set.
+  const double density = plainNumber(variable("QT_SCALE_FACTOR")).value_or(1);
+  const QSizeF room(screen.data->width_in_pixels / density,
+                    screen.data->height_in_pixels / density);
+  return pictureScale(zoom.viewport(room, design).zoom, density);
+}
+
 void installFatalHandler(bool verbose) {
   verboseMessages = verbose;
   qInstallMessageHandler(onMessage);
@@ -255,18 +272,39 @@ QString unusableScreenReason() {
   return {};
 }
 
-FontconfigAhead::FontconfigAhead() : thread_([] { FcInit(); }) {}
-
-FontconfigAhead::~FontconfigAhead() { wait(); }
-
-void FontconfigAhead::wait() {
-  if (thread_.joinable()) thread_.join();
+FontAhead::FontAhead() {
+  families_ = std::async(std::launch::async, [toolkit = toolkit_.get_future()]() mutable {
+    // Behind the toolkit's start-up and the X server, as the pictures ahead are.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    FcInit();
+    if (!toolkit.get()) return QStringList();
+    // The font database is the toolkit's one class here made to be used from any thread.
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/song.otf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    // Registering emptied the database; it is filled again here, not in the first paint.
+    (void)QFontDatabase::families();
+    return families;
+  });
 }
 
-bool installFont(QString* error) {
-  const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/song.otf"));
-  const QStringList families = QFontDatabase::applicationFontFamilies(id);
-  if (id < 0 || families.isEmpty()) {
+FontAhead::~FontAhead() {
+  if (!toolkitSaid_) toolkit_.set_value(false);
+  if (families_.valid()) families_.wait();
+}
+
+void FontAhead::toolkitReady() {
+  if (!toolkitSaid_) toolkit_.set_value(true);
+  toolkitSaid_ = true;
+}
+
+QStringList FontAhead::families() {
+  toolkitReady();
+  return families_.valid() ? families_.get() : QStringList();
+}
+
+bool installFont(FontAhead& ahead, QString* error) {
+  const QStringList families = ahead.families();
+  if (families.isEmpty()) {
     *error = QStringLiteral("the bundled font :/fonts/song.otf could not be loaded");
     return false;
   }
@@ -276,6 +314,11 @@ bool installFont(QString* error) {
   font.setPixelSize(12);
   QApplication::setFont(font);
   return true;
+}
+
+bool installFont(QString* error) {
+  FontAhead ahead;
+  return installFont(ahead, error);
 }
 
 }  // namespace app

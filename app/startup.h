@@ -1,9 +1,14 @@
 // What main does before the first window: a display to draw on, the program's own font.
 #pragma once
 
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <future>
+#include <optional>
 #include <string>
-#include <thread>
+
+#include "app/zoom.h"
 
 namespace app {
 
@@ -14,6 +19,11 @@ namespace app {
 // Call before the application object is made: the toolkit itself would crash on some of
 // these, idle showing nothing on others, or blame a damaged install.
 std::string displayProblem();
+// The scale of pictures (1 or 2) that windows with a design area of `design` logical
+// pixels, zoomed as set, will most likely be drawn at on the X screen displayProblem
+// checked, before the toolkit says (its screen's room for windows and its pixel density
+// decide); none when no X screen was checked. A guess: a wrong one only costs a decoding.
+std::optional<int> likelyPictureScale(const ZoomSetting& zoom, QSizeF design);
 // Closes the connection displayProblem checked the X display through. Call once the
 // application object exists: until the toolkit has its own connection, this one keeps an
 // X server with no other client from resetting (and refusing the toolkit meanwhile).
@@ -25,23 +35,33 @@ void installFatalHandler(bool verbose);
 // Empty when the display's screen can be drawn on; otherwise why not. Call once the
 // application object exists.
 QString unusableScreenReason();
-// Loads fontconfig's configuration and its cache of the installed faces on a thread of its
-// own, from when it is made: the toolkit's start-up meanwhile mostly waits for the X
-// server, and registering the bundled face would otherwise wait for fontconfig before the
-// first window is made. Harmless if nothing waits for it.
-class FontconfigAhead {
+// The bundled Song face registered on a thread of its own, from when this is made: there
+// fontconfig loads its configuration and its cache of the installed faces while the
+// toolkit starts (which mostly waits for the X server meanwhile), and once the toolkit is
+// ready the face is registered and the toolkit's font database filled, while the main
+// thread checks the pictures and makes the windows. Otherwise the first window would wait
+// for all of it.
+class FontAhead {
  public:
-  FontconfigAhead();
-  ~FontconfigAhead();
-  FontconfigAhead(const FontconfigAhead&) = delete;
-  FontconfigAhead& operator=(const FontconfigAhead&) = delete;
-  // Returns once fontconfig is ready.
-  void wait();
+  FontAhead();
+  // Waits for the thread, which registers nothing if the toolkit never was ready.
+  ~FontAhead();
+  FontAhead(const FontAhead&) = delete;
+  FontAhead& operator=(const FontAhead&) = delete;
+  // The application object exists: the face may be registered.
+  void toolkitReady();
+  // The face's family names once it is registered (empty if it could not be); the toolkit
+  // is then ready.
+  QStringList families();
 
  private:
-  std::thread thread_;
+  std::promise<bool> toolkit_;
+  bool toolkitSaid_ = false;
+  std::future<QStringList> families_;
 };
-// Registers the bundled Song face and makes it stand for "宋体" and the application font.
+// Makes the bundled Song face registered ahead stand for "宋体" and the application font.
+bool installFont(FontAhead& ahead, QString* error);
+// The same, the face registered now; the application object exists.
 bool installFont(QString* error);
 
 }  // namespace app

@@ -7,7 +7,7 @@
 # Packages already installed are skipped, so a second run does nothing.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libgif-dev libxcb1-dev libfontconfig-dev)
+packages=(cmake make g++ qt6-base-dev libgif-dev libxcb1-dev libfontconfig-dev libjpeg-dev)
 case "${1:-}" in
   test | perf)
     packages+=(libgtest-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils openbox)

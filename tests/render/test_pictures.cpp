@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/jpeg_reader.h"
 #include "app/picture_book.h"
 #include "bench_fixture.h"
 #include "render_support.h"
@@ -103,8 +104,8 @@ TEST(Pictures, TheTitlesPicturesDecodedAheadAreThoseAPaintDecodes) {
   for (const forms::ControlRow& row : title.controls)
     if (!row.picture.empty()) shown.push_back({row.picture, {}});
   for (const int scale : scene::kScales) {
-    app::PictureBook ahead, painted;
-    ahead.decodeAhead(title, scale);
+    app::PicturesAhead decoded(title, scale);
+    app::PictureBook ahead(&decoded), painted;
     QString error;
     ASSERT_TRUE(ahead.load(&error) && painted.load(&error)) << error.toStdString();
     for (const Shown& s : shown) {
@@ -118,6 +119,17 @@ TEST(Pictures, TheTitlesPicturesDecodedAheadAreThoseAPaintDecodes) {
       EXPECT_TRUE(first.toImage() == second.toImage());
     }
   }
+}
+
+TEST(Pictures, ThePhotographReaderRefusesWhatItCannotRead) {
+  QFile file(qpath(scene::resourcePath(scene::picture(scene::titleWindow().background))));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray photograph = file.readAll();
+  const QSize whole = QImageReader(file.fileName()).size();
+  EXPECT_FALSE(app::readJpeg(photograph, whole).isNull());
+  EXPECT_TRUE(app::readJpeg(photograph, whole + QSize(1, 0)).isNull()) << "wider than it";
+  EXPECT_TRUE(app::readJpeg(QByteArray("GIF89a not a photograph"), QSize(4, 4)).isNull());
+  EXPECT_TRUE(app::readJpeg(QByteArray(), QSize(4, 4)).isNull());
 }
 
 // The tray is opaque: there a part is "drawn" where the red cloth does not show.
