@@ -14,7 +14,8 @@
 //   node perf/web.mjs [RUNS]    (perf/web.sh builds the page first)
 //
 // PERF_WEB_BEFORE names another build of the page (say, of the previous commit) measured
-// in the same run for 1, 3 and 4, for a before and after.
+// in the same run for 1, 3 and 4, for a before and after. PERF_WEB_SECTIONS (say, 3,4)
+// runs only those sections.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -36,6 +37,7 @@ const pages = { blank: pathToFileURL(BLANK).href, spectrolab: pathToFileURL(PAGE
 const BEFORE = process.env.PERF_WEB_BEFORE;
 if (BEFORE) pages.before = pathToFileURL(BEFORE).href;
 const measured = Object.keys(pages).filter((name) => name !== 'blank');
+const SECTIONS = (process.env.PERF_WEB_SECTIONS || '1,2,3,4,5').split(',').map(Number);
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 const ms = (x) => `${x.toFixed(1)} ms`;
@@ -124,7 +126,7 @@ const TUI = [null, [492, 160], [520, 164], [536, 172], [588, 224], [632, 304], [
 console.log(`== machine: ${os.cpus().length} x ${os.cpus()[0].model}, load ${os.loadavg().map((x) => x.toFixed(1)).join(' ')}`);
 console.log(`== page: ${PAGE}, ${(fs.statSync(PAGE).size / 1e6).toFixed(2)} MB (goal 2 MB)`);
 
-// --- 1. First frame, alternating the two pages, a fresh tab each run. ---
+if (SECTIONS.includes(1)) // --- 1. First frame, alternating the two pages, a fresh tab each run. ---
 {
   const browser = await launch();
   const times = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
@@ -145,7 +147,7 @@ console.log(`== page: ${PAGE}, ${(fs.statSync(PAGE).size / 1e6).toFixed(2)} MB (
   }
 }
 
-// --- 2. Answer to a telescope press, with the lamp lit and the grating on. ---
+if (SECTIONS.includes(2)) // --- 2. Answer to a telescope press, with the lamp lit and the grating on. ---
 {
   const browser = await launch();
   const page = browser.page;
@@ -175,7 +177,7 @@ console.log(`== page: ${PAGE}, ${(fs.statSync(PAGE).size / 1e6).toFixed(2)} MB (
     `(x${(shown / 16.7).toFixed(2)} of a 60 Hz frame)`);
 }
 
-// --- 3. Peak memory of the tab. ---
+if (SECTIONS.includes(3)) // --- 3. Peak memory of the tab. ---
 {
   const blank = await peakMemory('blank', async () => {});
   const mb = (x) => `${x.toFixed(1)} MB`;
@@ -188,7 +190,7 @@ console.log(`== page: ${PAGE}, ${(fs.statSync(PAGE).size / 1e6).toFixed(2)} MB (
   }
 }
 
-// --- 4. Where the tab's memory goes. ---
+if (SECTIONS.includes(4)) // --- 4. Where the tab's memory goes. ---
 {
   // The renderer's PSS by kind of mapping, in MB.
   const kinds = (pid) => {
