@@ -9,7 +9,14 @@
   const assetsElement = document.getElementById('assets');
   const assets = JSON.parse(assetsElement.textContent);
   assetsElement.remove();
-  const bytes = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  // A plain loop over the decoded text: mapping it through an iterator leaves garbage for
+  // every byte, megabytes of young generation for the wasm alone.
+  const bytes = (base64) => {
+    const text = atob(base64);
+    const out = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) out[i] = text.charCodeAt(i);
+    return out;
+  };
   // The wasm and the font travel gzipped.
   const inflated = (base64) =>
     new Response(new Blob([bytes(base64)]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
@@ -535,6 +542,13 @@
     // asked for is drawn.
     settled: () => !busy && !waiting && !box.open,
     halted: () => halted,
+    // What the page holds, in bytes: the wasm's linear memory, the decoded pictures and the
+    // canvases' pixels.
+    memory: () => ({
+      wasm: module.HEAPU8.length,
+      pictures: decodedBytes(),
+      canvases: canvases.reduce((n, c) => n + c.width * c.height * 4, 0),
+    }),
     // Every text the view shows now, drawn alone by the frame's own step on a canvas of its
     // own: how many of the pixels it inks fall outside the box its measure gives, and for a
     // text with a halo, how far the halo's ink reaches beyond the text's on each side (left,

@@ -24,12 +24,13 @@ export function fail(message) {
 }
 
 // A browser with a profile of its own, removed again by close(); offline and running
-// scripts unless asked, its languages (navigator.languages) Chinese unless asked.
+// scripts unless asked, its languages (navigator.languages) Chinese unless asked; `args`
+// adds command-line switches (a measuring run's, never one the page needs).
 export async function launch({ width = 1024, height = 768, dpr = 1, offline = true, javaScript = true,
-  locale = 'zh-CN' } = {}) {
+  locale = 'zh-CN', args = [] } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'spectrolab-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS,
+    executablePath: '/usr/bin/chromium', headless: true, args: [...CHROMIUM_ARGS, ...args],
     viewport: { width, height }, deviceScaleFactor: dpr, offline, javaScriptEnabled: javaScript, locale,
   });
   const close = async () => {
