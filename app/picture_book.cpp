@@ -13,8 +13,6 @@
 #include <string_view>
 #include <utility>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "app/jpeg_reader.h"
 #include "app/qt_text.h"
@@ -50,13 +48,18 @@ QString PictureBook::keyAt(std::string_view key, int scale) {
   return qstr(key) + '@' + QString::number(scale);
 }
 
-PicturesAhead::PicturesAhead(const forms::WindowLayout& window, int scale) {
+namespace {
+
+struct Wanted {
+  QString key, path;
+  scene::Format format;
+  QSize size, part;  // the whole picture's pixels; those to decode, or invalid for all
+};
+
+// What a window shows first, at a scale: its background as far as its design area
+// reaches, its images whole.
+QList<Wanted> wantedAhead(const forms::WindowLayout& window, int scale) {
   initPictureResources();
-  struct Wanted {
-    QString key, path;
-    scene::Format format;
-    QSize size, part;  // the whole picture's pixels; those to decode, or invalid for all
-  };
   QList<Wanted> wanted;
   const auto want = [&](std::string_view key, QSize part) {
     for (const scene::Picture& p : scene::pictures())
@@ -70,41 +73,32 @@ PicturesAhead::PicturesAhead(const forms::WindowLayout& window, int scale) {
                                   int(window.designHeight / forms::kTwipsPerPixel)));
   for (const forms::ControlRow& row : window.controls)
     if (!row.picture.empty()) want(row.picture, {});
-  decoded_ = std::async(std::launch::async, [wanted, scale, toolkit = toolkit_.get_future()]() mutable {
-    // Behind the main thread and the X server, which have the windows to make meanwhile:
-    // on two cores the decoding otherwise slows the round trips the window waits for.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-    QList<Decoded> decoded;
-    // The photographs first, by libjpeg itself: the toolkit's readers are not loaded yet.
-    for (const Wanted& w : wanted)
-      if (w.format == scene::Format::Jpeg) {
-        QImage image =
-            readJpeg(resourceBytes(w.path), w.part.isValid() ? w.part.boundedTo(w.size) : w.size);
-        image.setDevicePixelRatio(scale);
-        decoded.append({w.key, std::move(image)});
-      }
-    if (!toolkit.get()) return decoded;
-    for (const Wanted& w : wanted)
-      if (w.format != scene::Format::Jpeg)
-        decoded.append({w.key, PictureBook::read(w.path, scale, w.part, {})});
-    return decoded;
-  });
+  return wanted;
 }
 
-PicturesAhead::~PicturesAhead() {
-  if (!toolkitSaid_) toolkit_.set_value(false);
-  if (decoded_.valid()) decoded_.wait();
-}
+}  // namespace
 
-void PicturesAhead::toolkitReady() {
-  if (!toolkitSaid_) toolkit_.set_value(true);
-  toolkitSaid_ = true;
-}
+PicturesAhead::PicturesAhead(const forms::WindowLayout& window, int scale)
+    : thread_([wanted = wantedAhead(window, scale), scale](auto toolkitReady) {
+        QList<Decoded> decoded;
+        // The photographs first, by libjpeg itself: the toolkit's readers are not loaded yet.
+        for (const Wanted& w : wanted)
+          if (w.format == scene::Format::Jpeg) {
+            QImage image = readJpeg(resourceBytes(w.path),
+                                    w.part.isValid() ? w.part.boundedTo(w.size) : w.size);
+            image.setDevicePixelRatio(scale);
+            decoded.append({w.key, std::move(image)});
+          }
+        if (!toolkitReady()) return decoded;
+        for (const Wanted& w : wanted)
+          if (w.format != scene::Format::Jpeg)
+            decoded.append({w.key, PictureBook::read(w.path, scale, w.part, {})});
+        return decoded;
+      }) {}
 
-QList<PicturesAhead::Decoded> PicturesAhead::take() {
-  toolkitReady();
-  return decoded_.valid() ? decoded_.get() : QList<Decoded>();
-}
+void PicturesAhead::toolkitReady() { thread_.toolkitReady(); }
+
+QList<PicturesAhead::Decoded> PicturesAhead::take() { return thread_.take(); }
 
 void PictureBook::takeAhead() const {
   if (!ahead_) return;

@@ -13,10 +13,10 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
-#include <future>
 #include <iterator>
 #include <string_view>
 
+#include "app/beside_toolkit.h"
 #include "forms/layout.h"
 #include "forms/types.h"
 #include "scene/pictures.h"
@@ -33,11 +33,9 @@ namespace app {
 // allows.
 class PicturesAhead {
  public:
+  // Starts; done with, it waits for the thread, which decodes nothing more if the toolkit
+  // never was ready.
   PicturesAhead(const forms::WindowLayout& window, int scale);
-  // Waits for the thread, which decodes nothing more if the toolkit never was ready.
-  ~PicturesAhead();
-  PicturesAhead(const PicturesAhead&) = delete;
-  PicturesAhead& operator=(const PicturesAhead&) = delete;
   // The application object exists: the toolkit's readers may be loaded.
   void toolkitReady();
 
@@ -50,9 +48,7 @@ class PicturesAhead {
   QList<Decoded> take();
 
  private:
-  std::promise<bool> toolkit_;
-  bool toolkitSaid_ = false;
-  std::future<QList<Decoded>> decoded_;
+  BesideToolkit<QList<Decoded>> thread_;
 };
 
 class PictureBook {
@@ -74,6 +70,8 @@ class PictureBook {
   // The picture drawn at a scale, 1 or 2: the finer one has twice the pixels each way.
   // With a part (in actual-size pixels from the top left), at least that part of it.
   const QPixmap& picture(std::string_view key, int scale = 1, QSize part = {}) const;
+  // A picture's key at a scale, as the book keys it.
+  static QString keyAt(std::string_view key, int scale);
   // A cursor drawn `zoom` times its actual size on a screen of this pixel density.
   QCursor cursor(forms::Cursor cursor, double zoom = 1, double density = 1) const;
 
@@ -90,7 +88,6 @@ class PictureBook {
   // given its whole size if known; null if it cannot be read, and then why.
   static QImage read(const QString& path, int scale, QSize part, QSize size,
                      QString* problem = nullptr);
-  static QString keyAt(std::string_view key, int scale);
   friend class PicturesAhead;
   // Hands what the pictures ahead decoded to the pictures they are of, once.
   void takeAhead() const;

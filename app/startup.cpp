@@ -15,7 +15,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -272,35 +271,21 @@ QString unusableScreenReason() {
   return {};
 }
 
-FontAhead::FontAhead() {
-  families_ = std::async(std::launch::async, [toolkit = toolkit_.get_future()]() mutable {
-    // Behind the toolkit's start-up and the X server, as the pictures ahead are.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-    FcInit();
-    if (!toolkit.get()) return QStringList();
-    // The font database is the toolkit's one class here made to be used from any thread.
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/song.otf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    // Registering emptied the database; it is filled again here, not in the first paint.
-    (void)QFontDatabase::families();
-    return families;
-  });
-}
+FontAhead::FontAhead()
+    : thread_([](auto toolkitReady) {
+        FcInit();
+        if (!toolkitReady()) return QStringList();
+        // The font database is the toolkit's one class here made to be used from any thread.
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/song.otf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        // Registering emptied the database; it is filled again here, not in the first paint.
+        (void)QFontDatabase::families();
+        return families;
+      }) {}
 
-FontAhead::~FontAhead() {
-  if (!toolkitSaid_) toolkit_.set_value(false);
-  if (families_.valid()) families_.wait();
-}
+void FontAhead::toolkitReady() { thread_.toolkitReady(); }
 
-void FontAhead::toolkitReady() {
-  if (!toolkitSaid_) toolkit_.set_value(true);
-  toolkitSaid_ = true;
-}
-
-QStringList FontAhead::families() {
-  toolkitReady();
-  return families_.valid() ? families_.get() : QStringList();
-}
+QStringList FontAhead::families() { return thread_.take(); }
 
 bool installFont(FontAhead& ahead, QString* error) {
   const QStringList families = ahead.families();

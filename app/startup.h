@@ -4,10 +4,10 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <future>
 #include <optional>
 #include <string>
 
+#include "app/beside_toolkit.h"
 #include "app/zoom.h"
 
 namespace app {
@@ -43,11 +43,9 @@ QString unusableScreenReason();
 // for all of it.
 class FontAhead {
  public:
+  // Starts; done with, it waits for the thread, which registers nothing if the toolkit
+  // never was ready.
   FontAhead();
-  // Waits for the thread, which registers nothing if the toolkit never was ready.
-  ~FontAhead();
-  FontAhead(const FontAhead&) = delete;
-  FontAhead& operator=(const FontAhead&) = delete;
   // The application object exists: the face may be registered.
   void toolkitReady();
   // The face's family names once it is registered (empty if it could not be); the toolkit
@@ -55,9 +53,7 @@ class FontAhead {
   QStringList families();
 
  private:
-  std::promise<bool> toolkit_;
-  bool toolkitSaid_ = false;
-  std::future<QStringList> families_;
+  BesideToolkit<QStringList> thread_;
 };
 // Makes the bundled Song face registered ahead stand for "宋体" and the application font.
 bool installFont(FontAhead& ahead, QString* error);
