@@ -12,6 +12,11 @@
 
 namespace app {
 
+// On a machine of two or three cores, keeps the calling thread to the last one it may run
+// on, so that threads beside the toolkit leave the other cores to the main thread and the
+// X server, whose round trips the first window waits for. With more cores, nothing.
+void shareOneCoreIfFew();
+
 template <typename Result>
 class BesideToolkit {
  public:
@@ -24,6 +29,7 @@ class BesideToolkit {
                            // Behind the main thread and the X server, which have the
                            // application object and the windows to make meanwhile.
                            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+                           shareOneCoreIfFew();
                            return work([&toolkit] { return toolkit.get(); });
                          });
   }
