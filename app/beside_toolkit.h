@@ -7,15 +7,13 @@
 #include <future>
 #include <utility>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace app {
 
-// On a machine of two or three cores, keeps the calling thread to the last one it may run
-// on, so that threads beside the toolkit leave the other cores to the main thread and the
-// X server, whose round trips the first window waits for. With more cores, nothing.
-void shareOneCoreIfFew();
+// Puts the calling thread behind the main thread and the X server, which have the
+// application object and the windows to make meanwhile, and whose round trips the first
+// window waits for: at a lower priority, and on a machine of two or three cores on the
+// last one it may run on, leaving them the others.
+void stepBehindMainThread();
 
 template <typename Result>
 class BesideToolkit {
@@ -26,10 +24,7 @@ class BesideToolkit {
   explicit BesideToolkit(Work work) {
     result_ = std::async(std::launch::async,
                          [work = std::move(work), toolkit = toolkit_.get_future().share()] {
-                           // Behind the main thread and the X server, which have the
-                           // application object and the windows to make meanwhile.
-                           setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-                           shareOneCoreIfFew();
+                           stepBehindMainThread();
                            return work([&toolkit] { return toolkit.get(); });
                          });
   }

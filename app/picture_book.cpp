@@ -13,7 +13,6 @@
 #include <string_view>
 #include <utility>
 
-
 #include "app/jpeg_reader.h"
 #include "app/qt_text.h"
 #include "scene/pictures.h"
@@ -169,14 +168,18 @@ QImage PictureBook::read(const QString& path, int scale, QSize part, QSize size,
   return image;
 }
 
+void PictureBook::reportDamaged(const QString& path, const QString& problem) {
+  // The header was sound at start-up; the data behind it is not.
+  std::fprintf(stderr, "spectrolab: damaged picture %s: %s\n", qPrintable(path),
+               qPrintable(problem));
+  QCoreApplication::exit(3);
+}
+
 void PictureBook::decode(Entry& entry, QSize part) {
   QString problem;
   QImage image = read(entry.path, entry.scale, part, entry.size, &problem);
   if (image.isNull()) {
-    // The header was sound at start-up; the data behind it is not.
-    std::fprintf(stderr, "spectrolab: damaged picture %s: %s\n", qPrintable(entry.path),
-                 qPrintable(problem));
-    QCoreApplication::exit(3);
+    reportDamaged(entry.path, problem);
     entry.damaged = true;
     return;
   }
@@ -222,11 +225,10 @@ QCursor PictureBook::cursor(forms::Cursor cursor, double zoom, double density) c
   CursorPictures::Picture& picture = it->at(scale);
   // Decoded when first needed: most are needed only once the bench shows.
   if (picture.image.isNull()) {
-    picture.image = QImage(picture.path);
+    QString problem;
+    picture.image = read(picture.path, 1, {}, {}, &problem);
     if (picture.image.isNull()) {
-      // The header was sound at start-up; the data behind it is not.
-      std::fprintf(stderr, "spectrolab: damaged picture %s\n", qPrintable(picture.path));
-      QCoreApplication::exit(3);
+      reportDamaged(picture.path, problem);
       return QCursor(Qt::ArrowCursor);
     }
   }

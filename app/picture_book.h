@@ -84,6 +84,8 @@ class PictureBook {
     bool damaged = false;  // reported once; never decoded again
   };
   static void decode(Entry& entry, QSize part = {});
+  // Says which picture's data is damaged, and ends the program with status 3.
+  static void reportDamaged(const QString& path, const QString& problem);
   // The picture at a path, drawn at a scale, as far as `part` reaches (whole if invalid),
   // given its whole size if known; null if it cannot be read, and then why.
   static QImage read(const QString& path, int scale, QSize part, QSize size,

@@ -15,7 +15,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -270,21 +269,6 @@ QString unusableScreenReason() {
     return QStringLiteral("its screen has %1-bit colour; the program needs 15-bit colour or more")
         .arg(screen->depth());
   return {};
-}
-
-void shareOneCoreIfFew() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-  const int cores = CPU_COUNT(&allowed);
-  if (cores < 2 || cores > 3) return;
-  int last = 0;
-  for (int core = 0; core < CPU_SETSIZE; ++core)
-    if (CPU_ISSET(core, &allowed)) last = core;
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(last, &one);
-  sched_setaffinity(0, sizeof one, &one);
 }
 
 FontAhead::FontAhead()
